@@ -1,0 +1,277 @@
+#include "platform/PictureBox.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+int ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int ButtonsHeld(Qt::MouseButtons buttons) {
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= 1;
+    if (buttons & Qt::RightButton) code |= 2;
+    if (buttons & Qt::MiddleButton) code |= 4;
+    return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier) code |= 1;
+    if (modifiers & Qt::ControlModifier) code |= 2;
+    if (modifiers & Qt::AltModifier) code |= 4;
+    return code;
+}
+
+// Pixel coordinates never reach an int cast when they are not finite or far
+// outside any image.
+int ClampCoordinate(double value) {
+    if (!std::isfinite(value)) return -1000000;
+    if (value < -1000000.0) return -1000000;
+    if (value > 1000000.0) return 1000000;
+    return static_cast<int>(std::floor(value));
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_ = QImage(1, 1, QImage::Format_RGB32);
+    image_.fill(backColor_);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::SetScaleUnitsPerPixel(double unitsPerPixel) {
+    if (unitsPerPixel > 0 && std::isfinite(unitsPerPixel)) unitsPerPixel_ = unitsPerPixel;
+}
+
+double PictureBox::ScaleWidth() const { return ToUnits(width()); }
+double PictureBox::ScaleHeight() const { return ToUnits(height()); }
+
+void PictureBox::SetPictureFromImage() { picture_ = Image().copy(); }
+
+void PictureBox::ClearPicture() { picture_ = QImage(); }
+
+void PictureBox::Cls() {
+    Image().fill(backColor_);
+    if (!picture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(0, 0, picture_);
+    }
+    CurrentX = 0;
+    CurrentY = 0;
+    update();
+}
+
+void PictureBox::Refresh() { update(); }
+
+void PictureBox::SetBackColor(const QColor& color) {
+    backColor_ = color;
+    Cls();
+}
+
+void PictureBox::SetFont(const QFont& font) { font_ = font; }
+
+void PictureBox::SetFontName(const QString& family) { font_.setFamily(family); }
+
+void PictureBox::SetFontSize(double points) {
+    if (points > 0 && std::isfinite(points)) font_.setPointSizeF(points);
+}
+
+double PictureBox::TextWidth(const QString& text) const {
+    return ToUnits(QFontMetricsF(font_, this).horizontalAdvance(text));
+}
+
+double PictureBox::TextHeight(const QString&) const {
+    return ToUnits(QFontMetricsF(font_, this).height());
+}
+
+void PictureBox::Print(const QString& text) {
+    const double x = ToPixels(CurrentX);
+    const double y = ToPixels(CurrentY);
+    if (std::isfinite(x) && std::isfinite(y)) {
+        QPainter painter(&Image());
+        painter.setFont(font_);
+        painter.setPen(ForeColor);
+        const QFontMetricsF metrics(font_, this);
+        painter.drawText(QPointF(x, y + metrics.ascent()), text);
+    }
+    CurrentX = 0;
+    CurrentY += TextHeight(text);
+    update();
+}
+
+void PictureBox::PlotLineWithoutEnd(int x1, int y1, int x2, int y2, QRgb color) {
+    // Bresenham, stopping one step before the end point.
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    const QRect bounds = Image().rect();
+    while (!(x1 == x2 && y1 == y2)) {
+        if (bounds.contains(x1, y1)) image_.setPixel(x1, y1, color);
+        const int e2 = 2 * error;
+        if (e2 >= dy) { error += dy; x1 += sx; }
+        if (e2 <= dx) { error += dx; y1 += sy; }
+    }
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color) {
+    const int px1 = ClampCoordinate(ToPixels(x1)), py1 = ClampCoordinate(ToPixels(y1));
+    const int px2 = ClampCoordinate(ToPixels(x2)), py2 = ClampCoordinate(ToPixels(y2));
+    if (DrawWidth <= 1) {
+        PlotLineWithoutEnd(px1, py1, px2, py2, color.rgb());
+    } else {
+        QPainter painter(&Image());
+        painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(px1, py1, px2, py2);
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void PictureBox::Box(double x1, double y1, double x2, double y2, const QColor& color) {
+    Line(x1, y1, x2, y1, color);
+    Line(x2, y1, x2, y2, color);
+    Line(x2, y2, x1, y2, color);
+    Line(x1, y2, x1, y1, color);
+}
+
+void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QColor& color) {
+    const int px1 = ClampCoordinate(ToPixels(std::min(x1, x2)));
+    const int py1 = ClampCoordinate(ToPixels(std::min(y1, y2)));
+    const int px2 = ClampCoordinate(ToPixels(std::max(x1, x2)));
+    const int py2 = ClampCoordinate(ToPixels(std::max(y1, y2)));
+    QPainter painter(&Image());
+    painter.fillRect(QRect(QPoint(px1, py1), QPoint(px2, py2)), color);
+    CurrentX = x2;
+    CurrentY = y2;
+    update();
+}
+
+void PictureBox::Circle(double cx, double cy, double radius, const QColor& color) {
+    const double x = ToPixels(cx), y = ToPixels(cy), r = ToPixels(radius);
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || r < 0 || r > 1e6) return;
+    QPainter painter(&Image());
+    painter.setPen(QPen(color, std::max(1, DrawWidth)));
+    painter.drawEllipse(QPointF(x, y), r, r);
+    CurrentX = cx;
+    CurrentY = cy;
+    update();
+}
+
+qint64 PictureBox::Point(double x, double y) const {
+    const int px = ClampCoordinate(ToPixels(x)), py = ClampCoordinate(ToPixels(y));
+    const QImage& image = Image();
+    if (!image.rect().contains(px, py)) return -1;
+    return image.pixel(px, py) & 0xFFFFFF;
+}
+
+LineControl* PictureBox::AddLineControl() {
+    lines_.push_back(std::make_unique<LineControl>());
+    return lines_.back().get();
+}
+
+ShapeControl* PictureBox::AddShapeControl() {
+    shapes_.push_back(std::make_unique<ShapeControl>());
+    return shapes_.back().get();
+}
+
+QImage& PictureBox::Image() {
+    ResizeImage(size());
+    return image_;
+}
+
+const QImage& PictureBox::Image() const {
+    ResizeImage(size());
+    return image_;
+}
+
+void PictureBox::ResizeImage(const QSize& size) const {
+    const QSize wanted(std::max(1, size.width()), std::max(1, size.height()));
+    if (image_.size() == wanted) return;
+    QImage resized(wanted, QImage::Format_RGB32);
+    resized.fill(backColor_);
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = resized;
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    ResizeImage(size());
+    QWidget::resizeEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, Image());
+    for (const auto& shape : shapes_) {
+        if (!shape->Visible) continue;
+        const QRectF rect(ToPixels(shape->Left), ToPixels(shape->Top), ToPixels(shape->Width),
+                          ToPixels(shape->Height));
+        if (!rect.isValid() && !(rect.width() == 0 || rect.height() == 0)) continue;
+        painter.setPen(QPen(shape->BorderColor, shape->BorderWidth));
+        painter.setBrush(Qt::NoBrush);
+        if (shape->Shape == ShapeControl::Kind::Circle) {
+            // A circle shape draws the largest circle centred in its box.
+            const double d = std::min(rect.width(), rect.height());
+            painter.drawEllipse(QRectF(rect.center().x() - d / 2, rect.center().y() - d / 2, d, d));
+        } else {
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+    for (const auto& line : lines_) {
+        if (!line->Visible) continue;
+        const double x1 = ToPixels(line->X1), y1 = ToPixels(line->Y1);
+        const double x2 = ToPixels(line->X2), y2 = ToPixels(line->Y2);
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) continue;
+        painter.setPen(QPen(line->BorderColor, line->BorderWidth));
+        painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                   ToUnits(event->position().x()), ToUnits(event->position().y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(ButtonsHeld(event->buttons()), ShiftCode(event->modifiers()),
+                   ToUnits(event->position().x()), ToUnits(event->position().y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                 ToUnits(event->position().x()), ToUnits(event->position().y()));
+    if (rect().contains(event->position().toPoint())) emit Click();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+    // Deliberately not the base class: that would repeat the press.
+    emit DblClick();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit GotFocus();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit LostFocus();
+}

@@ -1,0 +1,97 @@
+#include "platform/PictureBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QRgb At(const PictureBox& box, int x, int y) { return box.Image().pixel(x, y) & 0xFFFFFF; }
+
+TEST(PictureBox, LineLeavesOutItsEndPoint) {
+    PictureBox box;
+    box.resize(20, 20);
+    box.Cls();
+    box.Line(2, 5, 10, 5, Qt::yellow);
+    EXPECT_EQ(At(box, 2, 5), 0xFFFF00u);
+    EXPECT_EQ(At(box, 9, 5), 0xFFFF00u);
+    EXPECT_EQ(At(box, 10, 5), 0x000000u);
+    box.Line(4, 4, 4, 4, Qt::red);  // a line of no length draws nothing
+    EXPECT_EQ(At(box, 4, 4), 0x000000u);
+}
+
+TEST(PictureBox, ClsRestoresThePictureAndClearPictureRemovesIt) {
+    PictureBox box;
+    box.resize(10, 10);
+    box.Cls();
+    box.FilledBox(0, 0, 9, 9, Qt::blue);
+    box.SetPictureFromImage();
+    box.Line(0, 0, 5, 0, Qt::red);
+    box.Cls();
+    EXPECT_EQ(At(box, 1, 0), 0x0000FFu);
+    box.ClearPicture();
+    box.Cls();
+    EXPECT_EQ(At(box, 1, 0), 0x000000u);
+}
+
+TEST(PictureBox, PrintPlacesTextByItsTopLeftCornerAndMovesDown) {
+    PictureBox box;
+    box.resize(200, 100);
+    box.Cls();
+    box.SetFontSize(10);
+    box.CurrentX = 50;
+    box.CurrentY = 40;
+    box.Print("XXX");
+    int top = -1, left = -1;
+    for (int y = 0; y < 100 && top < 0; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (At(box, x, y) != 0) { top = y; break; }
+    for (int x = 0; x < 200 && left < 0; ++x)
+        for (int y = 0; y < 100; ++y)
+            if (At(box, x, y) != 0) { left = x; break; }
+    EXPECT_GE(top, 40);
+    EXPECT_LE(top, 40 + box.TextHeight("X") / 2);
+    EXPECT_GE(left, 50);
+    EXPECT_LE(left, 53);
+    EXPECT_EQ(box.CurrentX, 0);
+    EXPECT_DOUBLE_EQ(box.CurrentY, 40 + box.TextHeight("XXX"));
+}
+
+TEST(PictureBox, ScaleUnitsConvertCoordinatesAndEvents) {
+    PictureBox box;
+    box.resize(100, 50);
+    box.SetScaleUnitsPerPixel(15);
+    EXPECT_DOUBLE_EQ(box.ScaleWidth(), 1500);
+    EXPECT_DOUBLE_EQ(box.ScaleHeight(), 750);
+    box.show();
+    QSignalSpy down(&box, &PictureBox::MouseDown);
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down.at(0).at(0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(down.at(0).at(2).toDouble(), 150);
+    EXPECT_DOUBLE_EQ(down.at(0).at(3).toDouble(), 60);
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
+}
+
+TEST(PictureBox, DoubleClickSendsOnlyTheDoubleClick) {
+    PictureBox box;
+    box.resize(50, 50);
+    box.show();
+    QSignalSpy down(&box, &PictureBox::MouseDown);
+    QSignalSpy dbl(&box, &PictureBox::DblClick);
+    QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(dbl.count(), 1);
+    EXPECT_EQ(down.count(), 0);
+}
+
+TEST(PictureBox, PointOutsideTheImageIsMinusOne) {
+    PictureBox box;
+    box.resize(10, 10);
+    box.Cls();
+    EXPECT_EQ(box.Point(-1, 0), -1);
+    EXPECT_EQ(box.Point(10, 0), -1);
+    EXPECT_EQ(box.Point(0, 0), 0);
+}
+
+}  // namespace

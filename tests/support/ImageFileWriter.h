@@ -1,0 +1,90 @@
+// Writers of image files and patient folders for tests, benchmarks and the
+// sample-folder tool.
+//
+// An image file is a header followed by a pixel block that ends the file:
+// 256 x 256 or 512 x 512 unsigned 16-bit values, most significant byte
+// first, rows top to bottom. The writer places header texts at their
+// offsets, the patient name and number, the three big-endian slice-centre
+// doubles, and the pixel block at the end of a file of any total size.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+// Offsets of the header text rows 0 to 20 (row 20 is the second orientation
+// text, read by the program only).
+constexpr int kHeaderTextOffsets[21] = {6058, 5504, 5517, 5571, 5559, 5541, 5938, 5706, 5730, 5742, 5577,
+                                        5589, 5682, 5802, 5790, 5838, 5694, 5814, 5529, 5950, 5826};
+constexpr int kHeaderSize = 6144;
+constexpr int kPatientNameOffset = 768;
+constexpr int kPatientNumberOffset = 795;
+constexpr int kPosXOffset = 3768;
+constexpr int kPosYOffset = 3776;
+constexpr int kPosZOffset = 3784;
+
+// Names for the header rows.
+enum HeaderRow {
+    kRowPatientName = 0, kRowPatientNumber = 1, kRowSexAge = 2, kRowTime = 3, kRowDate = 4,
+    kRowImage = 5, kRowStudy = 6, kRowSequence = 7, kRowTR = 8, kRowTE = 9, kRowTA = 10, kRowAC = 11,
+    kRowSoftware = 12, kRowSlicePosition = 13, kRowSliceThickness = 14, kRowFieldOfView = 15,
+    kRowMatrix = 16, kRowOrientation = 17, kRowPatientPosition = 18, kRowSecondDate = 19,
+    kRowOrientation2 = 20,
+};
+
+struct ImageFileSpec {
+    int matrix = 256;  // 256 or 512: size of the pixel block at the end
+    // Total file size in bytes; 0 means header (6144) plus the pixel block.
+    // A size smaller than the block writes only the block's last bytes.
+    size_t totalSize = 0;
+    // Header texts by row (0 to 20); each is written followed by a zero byte
+    // unless unterminated is set.
+    std::map<int, std::string> texts;
+    bool unterminated = false;
+    std::optional<std::string> patientName;    // at 768, followed by a zero byte
+    std::optional<std::string> patientNumber;  // at 795, followed by a zero byte
+    std::optional<double> posX, posY, posZ;    // big-endian doubles
+    // Raw bytes to place at an offset (written last, overriding the rest).
+    std::map<size_t, std::vector<uint8_t>> rawBytes;
+    // Pixel value at (x, y); default: a ramp (x + y * matrix) % 4096.
+    std::function<uint16_t(int x, int y)> pixel;
+};
+
+// The bytes of an image file made from spec.
+std::vector<uint8_t> MakeImageFile(const ImageFileSpec& spec);
+
+// Writes MakeImageFile(spec) to path (folders must exist); false on failure.
+bool WriteImageFile(const std::string& path, const ImageFileSpec& spec);
+
+// Writes any bytes to a file; false on failure.
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Appends the 8 bytes of value, most significant first.
+void PutBigEndianDouble(std::vector<uint8_t>& bytes, size_t offset, double value);
+
+// A file of a patient folder: key-study-image with the extension.
+struct FolderImage {
+    std::string key;
+    int study = 0;
+    int image = 0;
+    std::string extension = ".ima";
+    ImageFileSpec spec;
+    std::string FileName() const;
+};
+
+// Creates folder (and its parents) and writes every image into it; returns
+// false when a file cannot be written.
+bool WritePatientFolder(const std::string& folder, const std::vector<FolderImage>& images);
+
+// A plain image for a patient folder: patient name and number at 768/795 and
+// in rows 0/1, study and image texts, and a field of view, so that loading
+// and overlays have something to show.
+ImageFileSpec TypicalImage(const std::string& patientName, const std::string& patientNumber, int study,
+                           int image, int matrix = 256);
+
+}  // namespace fixtures
