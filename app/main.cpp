@@ -7,6 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     MForm window;
+    window.Form_Load();
     window.show();
     return QApplication::exec();
 }

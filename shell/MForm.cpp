@@ -1,21 +1,181 @@
 #include "shell/MForm.h"
 
+#include "annotate/SidePanels.h"
+#include "platform/FrameShape.h"
+#include "platform/PictureBox.h"
+
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
 MForm* TheMForm = nullptr;
+
+namespace {
+
+void SetBlackBackground(QWidget* widget) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(palette);
+}
+
+}  // namespace
 
 MForm::MForm(QWidget* parent) : QMainWindow(parent) {
     TheMForm = this;
     setWindowTitle(QStringLiteral("Vantorel"));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setGeometry(0, 0, 800, 600);
+    CreateControls();
+    ConnectEvents();
 }
 
 MForm::~MForm() {
     if (TheMForm == this) TheMForm = nullptr;
 }
 
-void MForm::closeEvent(QCloseEvent* event) { event->accept(); }
+void MForm::CreateControls() {
+    FormArea = new QWidget(this);
+    SetBlackBackground(FormArea);
+    setCentralWidget(FormArea);
+
+    CreateImageWindows();
+    CreateWorkspacePanel();
+
+    PicText = new PictureBox(FormArea);
+    PicText->hide();
+    Picture1 = new PictureBox(FormArea);
+    Picture1->hide();
+
+    cmdNovi = new QPushButton(QStringLiteral("Load Patient"), FormArea);
+    cmdNovi->hide();
+    const char* stepCaptions[4] = {"Next Image", "", "Next Study", "Prev. Study"};
+    for (int i = 0; i < 4; ++i) {
+        CF1[i] = new QPushButton(QString::fromLatin1(stepCaptions[i]), FormArea);
+        CF1[i]->hide();
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(20);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(100);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(100);
+}
+
+void MForm::CreateImageWindows() {
+    for (int i = 0; i < 4; ++i) {
+        Shape3[i] = new FrameShape(FormArea);
+        Shape3[i]->SetBorderColor(QColor(64, 64, 64));
+
+        PictureBox* w = new PictureBox(FormArea);
+        w->SetBackColor(Qt::black);
+        w->ForeColor = Qt::white;
+        w->setGeometry(4 + (i % 2) * 266, 4 + (i / 2) * 266, 256, 256);
+        Slika[i] = w;
+
+        Line1[i] = w->AddLineControl();
+        Line2[i] = w->AddLineControl();
+        Line3[i] = w->AddLineControl();
+        Line2[i]->BorderColor = Line3[i]->BorderColor = QColor(128, 255, 128);
+        Shape2[i] = w->AddShapeControl();
+        Shape2[i]->Shape = ShapeControl::Kind::Circle;
+
+        Label1[i] = new QLabel(w);
+        Label1[i]->setTextFormat(Qt::PlainText);
+        Label1[i]->hide();
+        txtPP[i] = new QLineEdit(w);
+        txtPP[i]->hide();
+    }
+    Shape1 = new FrameShape(FormArea);
+    Shape1->SetBorderColor(Qt::green);
+}
+
+void MForm::CreateWorkspacePanel() {
+    picButtons = new QWidget(FormArea);
+    picButtons->setAutoFillBackground(true);
+    picMask = new QWidget(FormArea);
+    picMask->setAutoFillBackground(true);
+
+    picC = new PictureBox(picButtons);
+    picC->SetScaleUnitsPerPixel(15);
+    picC->SetBackColor(Qt::black);
+    Shape4 = picC->AddShapeControl();
+    Shape4->Visible = true;
+
+    Toolbar1 = new QToolBar(picButtons);
+    Toolbar2 = new QToolBar(picButtons);
+    Toolbar2->setOrientation(Qt::Vertical);
+    Toolbar3 = new QToolBar(picButtons);
+    Toolbar3->hide();
+    Toolbar4 = new QToolBar(picButtons);
+
+    ListView = new QTreeWidget(picButtons);
+    ListView->setRootIsDecorated(false);
+    ListView->setColumnCount(4);
+    ListView->setHeaderLabels({QString(), QStringLiteral("Study"), QString(), QString()});
+    ListView->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    TabStrip1 = new QTabBar(picButtons);
+    for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->addTab(QString::fromLatin1(tab));
+    cmdTabsHide = new QPushButton(picButtons);
+    ctlNotes1 = new ctlNotes(picButtons);
+    ctlTools1 = new ctlTools(picButtons);
+    ctlPrint1 = new ctlPrint(picButtons);
+
+    // A first placement until the layout runs.
+    picButtons->setGeometry(540, 0, 233, 551);
+    picC->setGeometry(40, 6, 183, 57);
+    ListView->setGeometry(40, 98, 187, 87);
+    TabStrip1->setGeometry(40, 236, 187, 303);
+}
+
+void MForm::ConnectEvents() {
+    for (int i = 0; i < 4; ++i) {
+        PictureBox* w = Slika[i];
+        connect(w, &PictureBox::MouseDown, this,
+                [this, i](int b, int s, double x, double y) { Slika_MouseDown(i, b, s, x, y); });
+        connect(w, &PictureBox::MouseMove, this,
+                [this, i](int b, int s, double x, double y) { Slika_MouseMove(i, b, s, x, y); });
+        connect(w, &PictureBox::MouseUp, this,
+                [this, i](int b, int s, double x, double y) { Slika_MouseUp(i, b, s, x, y); });
+        connect(w, &PictureBox::DblClick, this, [this, i] { Slika_DblClick(i); });
+        connect(w, &PictureBox::GotFocus, this, [this, i] { Slika_GotFocus(i); });
+        connect(w, &PictureBox::LostFocus, this, [this, i] { Slika_LostFocus(i); });
+        connect(CF1[i], &QPushButton::clicked, this, [this, i] { CF1_Click(static_cast<int16_t>(i)); });
+    }
+    connect(picC, &PictureBox::MouseDown, this, &MForm::picC_MouseDown);
+    connect(picC, &PictureBox::MouseMove, this, &MForm::picC_MouseMove);
+    connect(picC, &PictureBox::MouseUp, this, &MForm::picC_MouseUp);
+    connect(Picture1, &PictureBox::Click, this, &MForm::Picture1_Click);
+    connect(ListView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        ListView_ItemClick(item);
+        ListView_Click();
+    });
+    connect(ListView->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Click(); });
+    connect(cmdNovi, &QPushButton::clicked, this, [this] { cmdNovi_Click(0); });
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int tab) {
+        TabStrip1->setCurrentIndex(tab);
+        TabStrip1_Click();
+    });
+    connect(cmdTabsHide, &QPushButton::clicked, this, &MForm::cmdTabsHide_Click);
+    connect(Timer1, &QTimer::timeout, this, &MForm::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &MForm::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
+}
+
+void MForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void MForm::closeEvent(QCloseEvent* event) {
+    // Closing is never refused: save, then release.
+    Form_QueryUnload();
+    Form_Unload();
+    event->accept();
+}

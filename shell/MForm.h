@@ -1,9 +1,49 @@
-// The main window. It owns the image windows, the study list and the
-// workspace panel, and holds the procedures that the viewer's windows,
-// dialogs and panels call on it.
+// The main window. It owns the four image windows, the study list and the
+// workspace panel, and holds the procedures that the image windows, the
+// dialogs and the panels call on it.
+//
+// Its procedures live in several source files, one per concern:
+//   shell/MForm.cpp             construction of the controls, event wiring
+//   shell/MFormStartup.cpp      Form_Load, the start-up sequencer, Load Patient, closing
+//   shell/MFormLayout.cpp       ResizeAll and the side tabs
+//   viewer/MFormLoading.cpp     InitAll, LoadSlika, ReloadImage, the study list view
+//   viewer/MFormRendering.cpp   off-screen bitmaps, Promeni, the redraw pass
+//   viewer/MFormOverlays.cpp    scale bar, orientation letters, frame, header texts
+//   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
+//   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
+//   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class PictureBox;
+class LineControl;
+class ShapeControl;
+class FrameShape;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ctlTools;
+class ctlPrint;
+class ctlNotes;
+
+// One of the two off-screen 24-bit bitmaps the library renders into: rows
+// of 3 bytes per pixel, top to bottom, without gaps (the library's output
+// layout), so the rendered pixels are shown without a conversion step.
+struct OffscreenBitmap {
+    QImage Pixels;         // Format_RGB888, N x N; empty until created
+    int32_t RowBytes = 0;  // 768 or 1536
+};
 
 class MForm : public QMainWindow {
     Q_OBJECT
@@ -11,8 +51,139 @@ public:
     explicit MForm(QWidget* parent = nullptr);
     ~MForm() override;
 
+    // ---- start-up, settings and shutdown --------------------------------
+    int16_t LoadState = 0;  // start-up stage 0 to 5; 5 = running
+    void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload();
+    void Form_Unload();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void cmdNovi_Click(int index);
+    void InitKomande() {}
+    void IMAprozor() {}
+    void BMPprozor() {}
+    void InitBaza() {}
+
+    // ---- layout -------------------------------------------------------------
+    void ResizeAll();
+    void LeftWorkspace();
+    void ResizeListView();
+    void TabStrip1_Click();
+    void cmdTabsHide_Click();
+
+    // ---- viewer state and image loading ------------------------------------
+    void InitAll();
+    void LoadSlika(int16_t index, bool changeOfsetSkala);
+    void ReloadImage();
+
+    // ---- rendering and redraw pass -------------------------------------------
+    void InitDCSlika();
+    // Redraws image window index; returns the window drawn into (index, or
+    // 2/3 when a difference was drawn).
+    int16_t Promeni(int16_t index, bool xBlur);
+    void Osvezi();
+    void Timer1_Timer();
+    void RefreshProzore();
+
+    // ---- overlays -------------------------------------------------------------
+    void DispMetar(int16_t index);
+    void DispOrjentaciju(int16_t index);
+    void DispShape1();
+    void DispText(int16_t window);
+
+    // ---- navigation -------------------------------------------------------------
+    void CF1_Click(int16_t index);
+    void ListView_ItemClick(QTreeWidgetItem* item);
+    void ListView_Click();
+    void ListView_MouseMove();
+    void MouseWheel1_WheelScroll(intptr_t connectedTo, int direction, int shift);
+    void PopuniSve();
+
+    // ---- image-window mouse input ---------------------------------------------
+    void Slika_MouseDown(int index, int button, int shift, double x, double y);
+    void Slika_MouseMove(int index, int button, int shift, double x, double y);
+    void Slika_MouseUp(int index, int button, int shift, double x, double y);
+    void Slika_DblClick(int index);
+    void Slika_GotFocus(int index);
+    void Slika_LostFocus(int index) { (void)index; }
+    void picC_MouseDown(int button, int shift, double x, double y);
+    void picC_MouseMove(int button, int shift, double x, double y);
+    void picC_MouseUp(int button, int shift, double x, double y);
+    void MovePicC(double x, double y);
+    void Picture1_Click();
+    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y);
+
+    // ---- cross-reference slice lines ---------------------------------------------
+    void DispCurrSlice();
+    void DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode);
+
+    // ---- procedures whose behaviour comes with later features -----------------
+    // (shell/MFormPending.cpp: each keeps the callers whole and testable)
+    void ClearShape(int16_t index);                 // empties a window's shape list
+    void LoadActiveText();                          // the active patient's notes
+    void ReadMeasurementFile(int16_t index);        // a window's saved measurements
+    void ImageMouseUp(int index, int button, int shift, double x, double y);
+    void MoveShape(int index, int which, double x0, double y0, double x, double y);
+    void MoveArrow(int index, double x0, double y0, double x, double y);
+    void ToggleLayout();
+    void ToggleOption(int option, bool applyOnly);
+    void ToggleMouseSpeed();
+    void ToggleFixedWindow();
+    void ToggleTextOverlay();
+    void SetExpertMode();
+    void DoText();
+    void LangMakeMenu();
+    void MakeFavMenu();
+    void LangInitTextEng();
+    void LangLoadFile(const QString& path);
+    void BrisiImaTmp();
+
+    // ---- controls ------------------------------------------------------------------
+    QWidget* FormArea = nullptr;  // the client area all controls stand on (twips layout)
+    std::array<PictureBox*, 4> Slika{};
+    std::array<LineControl*, 4> Line1{};  // measuring line, freehand rubber band
+    std::array<LineControl*, 4> Line2{};  // cross-reference line: near face of the active slice
+    std::array<LineControl*, 4> Line3{};  // cross-reference line: far face
+    std::array<ShapeControl*, 4> Shape2{};  // circle preview
+    std::array<QLabel*, 4> Label1{};        // live distance label
+    std::array<QLineEdit*, 4> txtPP{};      // text box of the text tool
+    std::array<FrameShape*, 4> Shape3{};    // frame around each image window
+    FrameShape* Shape1 = nullptr;           // frame around the active window
+    QWidget* picButtons = nullptr;          // workspace panel
+    QWidget* picMask = nullptr;             // covers the window above the panel
+    PictureBox* picC = nullptr;             // brightness/contrast pad (twips)
+    ShapeControl* Shape4 = nullptr;         // marker on the pad
+    QToolBar* Toolbar1 = nullptr;           // navigation (panel on the right)
+    QToolBar* Toolbar2 = nullptr;           // tools, vertical
+    QToolBar* Toolbar3 = nullptr;           // navigation (panel on the left)
+    QToolBar* Toolbar4 = nullptr;           // text tool, presets, freehand
+    QTreeWidget* ListView = nullptr;        // study list
+    QTabBar* TabStrip1 = nullptr;
+    QPushButton* cmdTabsHide = nullptr;
+    ctlTools* ctlTools1 = nullptr;
+    ctlPrint* ctlPrint1 = nullptr;
+    ctlNotes* ctlNotes1 = nullptr;
+    PictureBox* PicText = nullptr;   // hidden header-text picture
+    PictureBox* Picture1 = nullptr;  // fixed-pitch font holder, shown on demand
+    QPushButton* cmdNovi = nullptr;  // Load Patient
+    std::array<QPushButton*, 4> CF1{};  // hidden stepping buttons
+    QTimer* Timer1 = nullptr;  // staged redraw, 20 ms
+    QTimer* Timer2 = nullptr;  // start-up sequencer
+    QTimer* Timer3 = nullptr;  // mouse guard, 100 ms one-shot
+
+    OffscreenBitmap Offscreen256;
+    OffscreenBitmap Offscreen512;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateImageWindows();
+    void CreateWorkspacePanel();
+    void ConnectEvents();
 };
 
 // The one main window of the run (nullptr before it is created).
