@@ -3,12 +3,17 @@
 #include "viewer/HeaderFile.h"
 #include "viewer/ViewerState.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QSet>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 QString ScanFolder;
@@ -29,20 +34,72 @@ int g_scanRowCount = 0;
 // The header bytes a scan needs: up to the end of the patient number.
 constexpr qint64 kScanPrefix = kNumberOffset + kNumberChars;
 
-// The order of the platform's sorted lists: ascending, ignoring letter case.
-// Names equal but for case keep a fixed order so a scan is repeatable.
-bool ListOrderLess(const QString& a, const QString& b) {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+// The key by which the platform's sorted lists order a text: its case-folded
+// form. Plain ASCII (nearly every file name) is folded here directly, as the
+// general folding costs more than the rest of listing a name.
+std::u16string ListOrderKey(QStringView text) {
+    std::u16string key(static_cast<size_t>(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) return text.toString().toCaseFolded().toStdU16String();
+        key[static_cast<size_t>(i)] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    }
+    return key;
 }
 
-// The folder's image file names in list order; nullopt when it cannot be listed.
+// Sorts texts into the order of the platform's sorted lists: ascending,
+// ignoring letter case. Texts equal but for case keep a fixed order so that
+// a scan is repeatable.
+void SortInListOrder(QStringList& texts) {
+    std::vector<std::pair<std::u16string, QString>> keyed;
+    keyed.reserve(static_cast<size_t>(texts.size()));
+    for (QString& text : texts) keyed.emplace_back(ListOrderKey(text), std::move(text));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int folded = a.first.compare(b.first);
+        return folded != 0 ? folded < 0 : QString::compare(a.second, b.second, Qt::CaseSensitive) < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) texts[static_cast<qsizetype>(i)] = std::move(keyed[i].second);
+}
+
+bool IsImageFileName(std::string_view name) {
+    // Hidden files stay out of the list, as a file list box leaves them out.
+    return !name.empty() && name.front() != '.' && (name.ends_with(".ima") || name.ends_with(".ami"));
+}
+
+// Regular files, also through a symbolic link (as opening follows it).
+bool IsRegularFile(DIR* dir, const dirent* entry) {
+    if (entry->d_type == DT_REG) return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+    struct stat info {};
+    return ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+
+// A file name as text; nullopt for a name that is no valid text in the
+// file-name encoding, which could not be opened through a decoded form.
+std::optional<QString> DecodeFileName(std::string_view name) {
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    const QByteArray raw(name.data(), static_cast<qsizetype>(name.size()));
+    QString decoded = QFile::decodeName(raw);
+    if (QFile::encodeName(decoded) != raw) return std::nullopt;
+    return decoded;
+}
+
+// The folder's image file names in list order; nullopt when it cannot be
+// listed. A directory walk of our own: the framework's general listing costs
+// several times the reading of a whole folder's patient headers.
 std::optional<QStringList> ListImageFiles(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return std::nullopt;
-    QStringList names = QDir(folder).entryList({QStringLiteral("*.ima"), QStringLiteral("*.ami")},
-                                               QDir::Files | QDir::CaseSensitive, QDir::NoSort);
-    std::sort(names.begin(), names.end(), ListOrderLess);
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return std::nullopt;
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!IsImageFileName(name) || !IsRegularFile(dir, entry)) continue;
+        if (std::optional<QString> decoded = DecodeFileName(name)) names.append(std::move(*decoded));
+    }
+    ::closedir(dir);
+    SortInListOrder(names);
     return names;
 }
 
@@ -64,13 +121,16 @@ bool ReadPatientFields(const QString& path, QString& name, QString& number) {
 std::optional<std::vector<FoundPatient>> FindPatients() {
     std::vector<FoundPatient> found;
     QSet<QString> taken;
+    QString previous;  // a patient's files mostly follow each other
     ScanCount = 0;
     for (int j = 0; j < ScanFileCount; ++j) {
         const QString& file = ScanFiles[j];
         const qsizetype dash = file.indexOf(u'-');
         if (dash < 0) continue;
+        if (QStringView(file).left(dash) == previous) continue;
         const QString key = file.left(dash);
-        if (taken.contains(key) || ScanCount >= kMaxPatients) continue;
+        previous = key;
+        if (ScanCount >= kMaxPatients || taken.contains(key)) continue;
         taken.insert(key);
         ++ScanCount;
         ScanKeys[ScanCount - 1] = key;
@@ -113,8 +173,8 @@ QStringList ScanPatientFolder(const QString& folder) {
         keys.append(patient.key);
         rows.append(patient.row);
     }
-    std::stable_sort(keys.begin(), keys.end(), ListOrderLess);
-    std::stable_sort(rows.begin(), rows.end(), ListOrderLess);
+    SortInListOrder(keys);
+    SortInListOrder(rows);
     QStringList visible;
     for (qsizetype k = 0; k < keys.size(); ++k) {
         ScanKeys[k] = keys[k];

@@ -2,7 +2,13 @@
 
 #include "platform/AnsiText.h"
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 namespace {
@@ -14,20 +20,32 @@ QString Decode(const QByteArray& bytes, qint64 from, qint64 length) {
 
 }  // namespace
 
+HeaderFile::~HeaderFile() { Close(); }
+
+void HeaderFile::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
 bool HeaderFile::Open(const QString& path, qint64 prefixBytes) {
-    file_.setFileName(path);
+    Close();
     bytes_.clear();
     atEnd_ = false;
-    // Unbuffered: the prefix arrives in one read call, not in buffer-sized pieces.
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    // Non-blocking, so that a pipe put in place of an image file reads as
+    // empty instead of waiting for a writer; regular files ignore the flag.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) return false;
     return ReadMore(prefixBytes);
 }
 
 bool HeaderFile::ReadMore(qint64 bytes) {
-    if (atEnd_ || bytes <= 0) return !atEnd_;
+    if (atEnd_ || bytes <= 0) return true;
     const qint64 had = bytes_.size();
     bytes_.resize(had + bytes);
-    const qint64 got = file_.read(bytes_.data() + had, bytes);
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, bytes_.data() + had, static_cast<size_t>(bytes));
+    } while (got < 0 && errno == EINTR);
     if (got < 0) {
         bytes_.resize(had);
         atEnd_ = true;

@@ -93,7 +93,7 @@ int FirstFileWith(const WindowRec& rec, const QString& key) {
     return -1;
 }
 
-// Steps 2 and 3 of filling the list: StudyKeys, the rows and the study-row cache.
+// StudyKeys, the list rows and the study-row cache of one patient.
 void FillStudyRows(WindowRec& rec, int patient, StudyListView* view) {
     rec.StudyCount = 0;
     if (!InRange(patient, kPatientSlots)) return;

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 
 namespace {
@@ -70,15 +73,18 @@ TEST_F(FolderScan, GroupsImageFilesIntoPatientsReadFromTheirFirstFile) {
     Write("ABC-0-3.IMA", Patient("Upper", "3"));  // the pattern is case-sensitive
     Write("ABC-0-4.ima.bak");
     Write("notes.txt");
+    Write(".HID-0-1.ima", Patient("Hidden", "5"));
     ASSERT_TRUE(QDir(folder_).mkdir("D-0-1.ima"));
+    ASSERT_TRUE(QFile::link(folder_ + "/XY-1-1.ami", folder_ + "/LNK-0-1.ima"));  // a link to a file counts
+    ASSERT_TRUE(QFile::link(folder_ + "/gone.ima", folder_ + "/DNG-0-1.ima"));   // a dangling one does not
 
     const QStringList rows = ScanPatientFolder(folder_);
 
-    EXPECT_EQ(rows, QStringList({Row("111", "Alpha"), Row("22", "Ypsilon")}));
-    EXPECT_EQ(Files(), QStringList({"ABC-0-1.ima", "ABC-0-2.ima", "plain.ima", "XY-1-1.ami"}));
-    EXPECT_EQ(Keys(), QStringList({"ABC", "XY"}));
+    EXPECT_EQ(rows, QStringList({Row("111", "Alpha"), Row("22", "Ypsilon"), Row("22", "Ypsilon")}));
+    EXPECT_EQ(Files(), QStringList({"ABC-0-1.ima", "ABC-0-2.ima", "LNK-0-1.ima", "plain.ima", "XY-1-1.ami"}));
+    EXPECT_EQ(Keys(), QStringList({"ABC", "LNK", "XY"}));
     EXPECT_EQ(ScanNumbers[0], "111");
-    EXPECT_EQ(ScanNumbers[1], "22");
+    EXPECT_EQ(ScanNumbers[2], "22");
     EXPECT_EQ(ScanFolder, folder_ + "/");
 }
 
@@ -251,8 +257,17 @@ TEST_F(FolderScan, ATakenPatientWithANonAsciiKeyGetsStudiesImagesAndTexts) {
     Write(key + "-0-2.ima", fixtures::TypicalImage("Djuric", "7", 0, 2));
     Write(key + "-0-1.ima", fixtures::TypicalImage("Djuric", "7", 0, 1));
     Write(key + "-1-1.ami", fixtures::TypicalImage("Djuric", "7", 1, 1));
+    // A name that is not valid in the file-name encoding cannot be opened
+    // through any text form of it: it is not listed.
+    const QByteArray latin1Name = QFile::encodeName(folder_) + "/M\xFCller-0-1.ima";
+    const int fd = ::open(latin1Name.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
     const QStringList rows = ScanPatientFolder(folder_);
+    ::unlink(latin1Name.constData());  // the temporary folder's cleanup cannot see it either
     ASSERT_EQ(rows, QStringList({Row("111", "Alpha"), Row("7", "Djuric")}));
+    EXPECT_EQ(ScanFileCount, 4);
 
     CurWindow = 2;
     ASSERT_TRUE(TakeScannedPatient(WinRecs[2], 1));

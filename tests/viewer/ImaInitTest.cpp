@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -253,15 +254,16 @@ TEST_F(StudyIndex, TheRowCacheKeepsOldTextsForTheSamePatientKey) {
 TEST_F(StudyIndex, AStudyWhoseFileCannotBeReadShowsTheProbeTextsOfTheStudyBefore) {
     Folder({{"ABC-0-1.ima", Study("first", "Tra        ")}});
     ASSERT_TRUE(testfolders::MakeUnopenable(dir_.filePath("ABC-1-1.ima")));
-    ListNames({"ABC-0-1.ima", "ABC-1-1.ima", "ABC-2-1.ima"});  // ABC-2-1.ima does not exist
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("ABC-3-1.ima"));
+    ListNames({"ABC-0-1.ima", "ABC-1-1.ima", "ABC-2-1.ima", "ABC-3-1.ima"});  // ABC-2-1.ima does not exist
     ImaInit::FillStudyList(0, false);
-    ASSERT_EQ(list_.rows.size(), 3u);
-    for (int row = 1; row < 3; ++row) {
+    ASSERT_EQ(list_.rows.size(), 4u);
+    for (int row = 1; row < 4; ++row) {
         EXPECT_EQ(list_.rows[row].description, "first") << row;
         EXPECT_EQ(list_.rows[row].orientation, "Tra        ") << row;
         EXPECT_EQ(list_.rows[row].images, "1") << row;
     }
-    EXPECT_EQ(rec().StudyCount, 3);
+    EXPECT_EQ(rec().StudyCount, 4);
 }
 
 TEST_F(StudyIndex, KeepCurrentKeepsTheCurrentStudy) {
