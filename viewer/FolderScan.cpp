@@ -1,0 +1,219 @@
+#include "viewer/FolderScan.h"
+
+#include "viewer/HeaderFile.h"
+#include "viewer/ViewerState.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+QString ScanFolder;
+std::array<QString, ScanLimits::kFileSlots> ScanFiles;
+int16_t ScanFileCount = 0;
+std::array<QString, ScanLimits::kPatientSlots> ScanKeys;
+std::array<QString, ScanLimits::kPatientSlots> ScanNumbers;
+int16_t ScanCount = 0;
+
+namespace {
+
+using namespace ScanLimits;
+
+// Rows of the last scan's visible list. A failed scan leaves the scan
+// results half written; taking a patient then has no row to take.
+int g_scanRowCount = 0;
+
+// The header bytes a scan needs: up to the end of the patient number.
+constexpr qint64 kScanPrefix = kNumberOffset + kNumberChars;
+
+// The key by which the platform's sorted lists order a text: its case-folded
+// form. Plain ASCII (nearly every file name) is folded here directly, as the
+// general folding costs more than the rest of listing a name.
+std::u16string ListOrderKey(QStringView text) {
+    std::u16string key(static_cast<size_t>(text.size()), u'\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) return text.toString().toCaseFolded().toStdU16String();
+        key[static_cast<size_t>(i)] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    }
+    return key;
+}
+
+// Sorts texts into the order of the platform's sorted lists: ascending,
+// ignoring letter case. Texts equal but for case keep a fixed order so that
+// a scan is repeatable.
+void SortInListOrder(QStringList& texts) {
+    std::vector<std::pair<std::u16string, QString>> keyed;
+    keyed.reserve(static_cast<size_t>(texts.size()));
+    for (QString& text : texts) keyed.emplace_back(ListOrderKey(text), std::move(text));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int folded = a.first.compare(b.first);
+        return folded != 0 ? folded < 0 : QString::compare(a.second, b.second, Qt::CaseSensitive) < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) texts[static_cast<qsizetype>(i)] = std::move(keyed[i].second);
+}
+
+bool IsImageFileName(std::string_view name) {
+    // Hidden files stay out of the list, as a file list box leaves them out.
+    return !name.empty() && name.front() != '.' && (name.ends_with(".ima") || name.ends_with(".ami"));
+}
+
+// Regular files, also through a symbolic link (as opening follows it).
+bool IsRegularFile(DIR* dir, const dirent* entry) {
+    if (entry->d_type == DT_REG) return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+    struct stat info {};
+    return ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+
+// A file name as text; nullopt for a name that is no valid text in the
+// file-name encoding, which could not be opened through a decoded form.
+std::optional<QString> DecodeFileName(std::string_view name) {
+    if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    const QByteArray raw(name.data(), static_cast<qsizetype>(name.size()));
+    QString decoded = QFile::decodeName(raw);
+    if (QFile::encodeName(decoded) != raw) return std::nullopt;
+    return decoded;
+}
+
+// The folder's image file names in list order; nullopt when it cannot be
+// listed. A directory walk of our own: the framework's general listing costs
+// several times the reading of a whole folder's patient headers.
+std::optional<QStringList> ListImageFiles(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return std::nullopt;
+    QStringList names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!IsImageFileName(name) || !IsRegularFile(dir, entry)) continue;
+        if (std::optional<QString> decoded = DecodeFileName(name)) names.append(std::move(*decoded));
+    }
+    ::closedir(dir);
+    SortInListOrder(names);
+    return names;
+}
+
+struct FoundPatient {
+    QString key;
+    QString row;  // full hidden row
+};
+
+// Reads name and number of a patient's first file; false when it cannot be opened.
+bool ReadPatientFields(const QString& path, QString& name, QString& number) {
+    HeaderFile file;
+    if (!file.Open(path, kScanPrefix)) return false;
+    name = file.Field(kNameOffset, kNameChars);
+    number = file.Field(kNumberOffset, kNumberChars);
+    return true;
+}
+
+// Groups ScanFiles into patients in the order found; nullopt when a file fails.
+std::optional<std::vector<FoundPatient>> FindPatients() {
+    std::vector<FoundPatient> found;
+    QSet<QString> taken;
+    QString previous;  // a patient's files mostly follow each other
+    ScanCount = 0;
+    for (int j = 0; j < ScanFileCount; ++j) {
+        const QString& file = ScanFiles[j];
+        const qsizetype dash = file.indexOf(u'-');
+        if (dash < 0) continue;
+        if (QStringView(file).left(dash) == previous) continue;
+        const QString key = file.left(dash);
+        previous = key;
+        if (ScanCount >= kMaxPatients || taken.contains(key)) continue;
+        taken.insert(key);
+        ++ScanCount;
+        ScanKeys[ScanCount - 1] = key;
+        QString name, number;
+        if (!ReadPatientFields(ScanFolder + file, name, number)) return std::nullopt;
+        ScanNumbers[ScanCount - 1] = number;
+        found.push_back({key, PatientListRow(key, number, name)});
+    }
+    return found;
+}
+
+}  // namespace
+
+QString PatientListRow(const QString& key, const QString& number, const QString& name) {
+    const QString three(3, u' ');
+    return three + key + three + u'|' + three + number.leftJustified(kNumberChars, u' ', true) + name;
+}
+
+QStringList ScanPatientFolder(const QString& folder) {
+    g_scanRowCount = 0;
+    ScanFileCount = 0;
+    ScanFolder = folder.endsWith(u'/') ? folder : folder + u'/';
+
+    const std::optional<QStringList> names = ListImageFiles(folder);
+    if (!names) return {};
+    for (const QString& name : *names) {
+        if (ScanFileCount >= kMaxFiles) break;
+        ScanFiles[ScanFileCount++] = name;
+    }
+    if (ScanFileCount == 0) return {};
+
+    const std::optional<std::vector<FoundPatient>> found = FindPatients();
+    if (!found) return {};
+
+    // The key list and the row list are sorted each on its own, as two sorted
+    // list boxes would hold them; patient k is the k-th key. The numbers stay
+    // in the order the patients were found.
+    QStringList keys, rows;
+    for (const FoundPatient& patient : *found) {
+        keys.append(patient.key);
+        rows.append(patient.row);
+    }
+    SortInListOrder(keys);
+    SortInListOrder(rows);
+    QStringList visible;
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        ScanKeys[k] = keys[k];
+        visible.append(rows[k].mid(rows[k].indexOf(u'|') + 1));
+    }
+    g_scanRowCount = static_cast<int>(visible.size());
+    return visible;
+}
+
+bool TakeScannedPatient(WindowRec& rec, int selectedRow) {
+    const int patients = std::clamp<int>(ScanCount, 0, kMaxPatients);
+    if (!InRange(selectedRow, std::min(patients, g_scanRowCount))) return false;
+
+    rec.FolderFiles.fill(QString());
+    const int files = std::clamp<int>(ScanFileCount, 0, kMaxFiles);
+    std::copy_n(ScanFiles.begin(), files, rec.FolderFiles.begin());
+    rec.FolderFileCount = static_cast<int16_t>(files);
+    rec.Folder = ScanFolder;
+
+    rec.CurPatient = static_cast<int16_t>(selectedRow);
+    rec.PatientCount = static_cast<int16_t>(patients);
+    std::copy_n(ScanKeys.begin(), patients, rec.PatientKeys.begin());
+    std::copy_n(ScanNumbers.begin(), patients, rec.PatientNumbers.begin());
+
+    rec.Content = 1;
+    rec.Reserved2 = 0;
+    rec.SrcX = 0;
+    rec.SrcY = 0;
+    rec.Reserved3 = -1;
+    rec.Reserved1 = 0;
+    return true;
+}
+
+void ResetScanState() {
+    g_scanRowCount = 0;
+    ScanFolder.clear();
+    ScanFiles.fill(QString());
+    ScanFileCount = 0;
+    ScanKeys.fill(QString());
+    ScanNumbers.fill(QString());
+    ScanCount = 0;
+}
