@@ -102,6 +102,9 @@ ImageFileSpec TypicalImage(const std::string& patientName, const std::string& pa
     spec.texts[kRowFieldOfView] = "FoV 250*250";
     spec.texts[kRowOrientation] = "Tra        ";
     spec.texts[kRowPatientPosition] = "H-SP";
+    // Without a second orientation text of at least 7 characters the slice
+    // centre is not read.
+    spec.texts[kRowOrientation2] = "           ";
     spec.posX = 0;
     spec.posY = 0;
     spec.posZ = 0;
