@@ -15,6 +15,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <functional>
+#include <utility>
+
 MForm* TheMForm = nullptr;
 
 namespace {
@@ -25,6 +28,26 @@ void SetBlackBackground(QWidget* widget) {
     palette.setColor(QPalette::Window, Qt::black);
     widget->setPalette(palette);
 }
+
+// Hands the pointer moves over a widget to a callback (the study list's
+// viewport reports no moves as a signal).
+class PointerMoveRelay : public QObject {
+public:
+    PointerMoveRelay(QWidget* watched, std::function<void()> onMove)
+        : QObject(watched), onMove_(std::move(onMove)) {
+        watched->setMouseTracking(true);
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) onMove_();
+        return false;
+    }
+
+private:
+    std::function<void()> onMove_;
+};
 
 }  // namespace
 
@@ -159,6 +182,7 @@ void MForm::ConnectEvents() {
         ListView_Click();
     });
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Click(); });
+    new PointerMoveRelay(ListView->viewport(), [this] { ListView_MouseMove(); });
     connect(cmdNovi, &QPushButton::clicked, this, [this] { cmdNovi_Click(0); });
     connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int tab) {
         TabStrip1->setCurrentIndex(tab);

@@ -1,6 +1,89 @@
 // Cross-reference lines: where the active window's slice cuts the others.
+//
+// Every other window that shows the same patient and examination marks the
+// two faces of the active slice with its line controls Line2 and Line3. The
+// geometry itself is viewer/SliceLines; this file only places the results.
 #include "shell/MForm.h"
 
-void MForm::DispCurrSlice() {}
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "viewer/SliceLines.h"
+#include "viewer/ViewerState.h"
 
-void MForm::DispSlice(int16_t, int16_t, int16_t, int16_t, int16_t, bool) {}
+#include <QColor>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kImageWindows = 4;
+constexpr int kPatientPositionText = 18;
+
+void SetSliceLinesVisible(MForm& form, int window, bool visible) {
+    if (!InRange(window, kImageWindows)) return;
+    form.Line2[window]->Visible = visible;
+    form.Line3[window]->Visible = visible;
+    form.Slika[window]->update();
+}
+
+void PlaceLine(LineControl* line, const OverlaySegment& segment) {
+    line->X1 = segment.X1;
+    line->Y1 = segment.Y1;
+    line->X2 = segment.X2;
+    line->Y2 = segment.Y2;
+}
+
+// The slice-coordinates window is not part of the program yet; once it is,
+// its values are refreshed here on every update of the lines.
+void RefreshSliceCoordinatesWindow() {}
+
+}  // namespace
+
+void MForm::DispCurrSlice() {
+    const WindowRec* active = RecordOf(CurWindow);
+    if (!active) return;
+    const int shown = std::clamp<int>(WindowCount, 0, kImageWindows);
+    if (!active->GeometryLoaded) {
+        for (int i = 0; i < shown; ++i) SetSliceLinesVisible(*this, i, false);
+        return;
+    }
+    if (ReadoutOpen) RefreshSliceCoordinatesWindow();
+
+    // The active window's own lines stay as they are.
+    for (int i = 0; i < shown; ++i) {
+        if (i == CurWindow) continue;
+        const WindowRec& other = WinRecs[i];
+        if (CrossReferenceFor(*active, other, TrackSlices) == CrossReference::Hide) {
+            SetSliceLinesVisible(*this, i, false);
+            continue;
+        }
+        SetSliceLinesVisible(*this, i, true);
+        DispSlice(static_cast<int16_t>(i), other.CurStudy, other.CurImage, active->CurStudy, active->CurImage, true);
+    }
+}
+
+void MForm::DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode) {
+    if (!InRange(w, kImageWindows)) return;
+    const WindowRec* active = RecordOf(CurWindow);
+    const QString patientPosition = active ? active->HeaderText[kPatientPositionText] : QString();
+    PictureBox* window = Slika[w];
+    const SliceLinesForWindow result =
+        SliceLinesInWindow(WinRecs[w], s1, i1, s2, i2, window->ScaleWidth(), patientPosition);
+    switch (result.Update) {
+    case SliceLinesUpdate::Unchanged:
+        return;
+    case SliceLinesUpdate::Hide:
+        SetSliceLinesVisible(*this, w, false);
+        return;
+    case SliceLinesUpdate::Show:
+        break;
+    }
+    if (mode) {
+        PlaceLine(Line2[w], result.Lines.FrontFace);
+        PlaceLine(Line3[w], result.Lines.BackFace);
+        SetSliceLinesVisible(*this, w, true);
+    } else {
+        const OverlaySegment& middle = result.Lines.Middle;
+        window->Line(middle.X1, middle.Y1, middle.X2, middle.Y2, QColor(255, 255, 255));
+    }
+}
