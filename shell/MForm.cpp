@@ -3,6 +3,7 @@
 #include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
+#include "shell/MouseWheel.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -65,6 +66,7 @@ void MForm::CreateControls() {
     Timer2->setInterval(100);
     Timer3 = new QTimer(this);
     Timer3->setInterval(100);
+    MouseWheel1 = new MouseWheel(this);
 }
 
 void MForm::CreateImageWindows() {
@@ -166,6 +168,7 @@ void MForm::ConnectEvents() {
     connect(Timer1, &QTimer::timeout, this, &MForm::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &MForm::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
+    connect(MouseWheel1, &MouseWheel::WheelScroll, this, &MForm::MouseWheel1_WheelScroll);
 }
 
 void MForm::resizeEvent(QResizeEvent* event) {

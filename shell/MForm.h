@@ -39,6 +39,7 @@ class QTreeWidgetItem;
 class ctlTools;
 class ctlPrint;
 class ctlNotes;
+class MouseWheel;
 
 // One of the two off-screen 24-bit bitmaps the library renders into: rows
 // of 3 bytes per pixel, top to bottom, without gaps (the library's output
@@ -103,7 +104,7 @@ public:
     void ListView_ItemClick(QTreeWidgetItem* item);
     void ListView_Click();
     void ListView_MouseMove();
-    void MouseWheel1_WheelScroll(intptr_t connectedTo, int direction, int shift);
+    void MouseWheel1_WheelScroll(QWidget* connectedTo, int direction, int shift);
     void PopuniSve();
 
     // ---- image-window mouse input ---------------------------------------------
@@ -177,6 +178,7 @@ public:
     QTimer* Timer1 = nullptr;  // staged redraw, 20 ms
     QTimer* Timer2 = nullptr;  // start-up sequencer
     QTimer* Timer3 = nullptr;  // mouse guard, 100 ms one-shot
+    MouseWheel* MouseWheel1 = nullptr;  // wheel over an image window or the study list
 
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;
