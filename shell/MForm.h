@@ -28,10 +28,10 @@ class PictureBox;
 class LineControl;
 class ShapeControl;
 class FrameShape;
+class TabStrip;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
@@ -166,7 +166,7 @@ public:
     QToolBar* Toolbar3 = nullptr;           // navigation (panel on the left)
     QToolBar* Toolbar4 = nullptr;           // text tool, presets, freehand
     QTreeWidget* ListView = nullptr;        // study list
-    QTabBar* TabStrip1 = nullptr;
+    TabStrip* TabStrip1 = nullptr;          // side tabs: Notes, Set, Print
     QPushButton* cmdTabsHide = nullptr;
     ctlTools* ctlTools1 = nullptr;
     ctlPrint* ctlPrint1 = nullptr;
