@@ -8,6 +8,7 @@
 #include "shell/MForm.h"
 
 #include "platform/PictureBox.h"
+#include "shell/MFormFocus.h"
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
 #include "viewer/CtrlKey.h"
@@ -102,15 +103,11 @@ void CopyActiveToNextWindow(MForm& form) {
     form.RefreshProzore();
 }
 
-void FocusImageWindow(MForm& form, int window) {
-    if (InRange(window, kImageWindows)) form.Slika[window]->setFocus();
-}
-
 }  // namespace
 
 void MForm::CF1_Click(int16_t index) {
     if (!InRange(CurWindow, kImageWindows)) return;
-    FocusImageWindow(*this, CurWindow);
+    FocusActiveImageWindow(*this);
     if (WinRecs[CurWindow].Content == 0) return;
     if (!InRange(index, kPreviousPatient + 1)) return;
 
@@ -152,7 +149,7 @@ void MForm::CF1_Click(int16_t index) {
     const bool reset = !imageStep;
     if (partner) LoadSlika(*partner, reset);
     LoadSlika(CurWindow, reset);
-    FocusImageWindow(*this, CurWindow);
+    FocusActiveImageWindow(*this);
     DispCurrSlice();
 }
 
@@ -177,13 +174,13 @@ void MForm::ListView_ItemClick(QTreeWidgetItem* item) {
     if (!ImagesFixed) CopyActiveToNextWindow(*this);
     OpenStudy(WinRecs[CurWindow], static_cast<int16_t>(study));
     ClearShape(CurWindow);
-    FocusImageWindow(*this, CurWindow);
+    FocusActiveImageWindow(*this);
     LoadSlika(CurWindow, true);
-    FocusImageWindow(*this, CurWindow);
+    FocusActiveImageWindow(*this);
     DispCurrSlice();
 }
 
-void MForm::ListView_Click() { FocusImageWindow(*this, CurWindow); }
+void MForm::ListView_Click() { FocusActiveImageWindow(*this); }
 
 void MForm::ListView_MouseMove() {
     if (LoadState < kFirstRunningLoadState) return;
@@ -208,11 +205,11 @@ void MForm::MouseWheel1_WheelScroll(QWidget* connectedTo, int direction, int) {
             if (!IsStudyRowOf(rec, row)) return;
             OpenStudy(rec, static_cast<int16_t>(row));
             ClearShape(CurWindow);
-            FocusImageWindow(*this, CurWindow);
+            FocusActiveImageWindow(*this);
             SelectStudyRow(ListView, row);
         }
         LoadSlika(CurWindow, true);
-        FocusImageWindow(*this, CurWindow);
+        FocusActiveImageWindow(*this);
         DispCurrSlice();
         return;
     }
@@ -242,7 +239,7 @@ void MForm::PopuniSve() {
     for (int i = 0; i < steps; ++i) CF1_Click(kNextStudy);
     if (steps >= 1) {
         CurWindow = 0;
-        FocusImageWindow(*this, 0);
+        FocusActiveImageWindow(*this);
     }
 
     ImagesFixed = imagesFixed;

@@ -2,7 +2,7 @@
 // whose images carry known slice geometry, in 256-pixel windows at one pixel
 // per millimetre (field of view 256 mm), so the centre c is 128 and a slice
 // depth p lands at q = s * p + 128 + d.
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/NavigationFixture.h"
 
 #include "viewer/OverlaySegment.h"
 

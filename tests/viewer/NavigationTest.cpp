@@ -1,6 +1,6 @@
 // Stepping, the study list, the wheel and the filling of all windows, on a
 // main window with patients opened into its image windows.
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/NavigationFixture.h"
 
 #include "shell/MouseWheel.h"
 
