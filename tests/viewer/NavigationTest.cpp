@@ -105,6 +105,8 @@ TEST_F(Navigation, ALockedPairPagesImagesTogetherButStudiesOnlyInTheActiveWindow
     Open(0, kABC, 0, 2);  // 3 images, active
     Lock12 = true;
     ImagesFixed = false;  // a lock keeps the step in place even in serial mode
+    WinRecs[0].DispOffset = 33;
+    WinRecs[1].DispOffset = 55;
 
     form().CF1_Click(0);
     EXPECT_EQ(Shown(0), ImageFile("ABC", 0, 1));  // wrapped in its own study
@@ -112,10 +114,15 @@ TEST_F(Navigation, ALockedPairPagesImagesTogetherButStudiesOnlyInTheActiveWindow
     form().CF1_Click(1);
     EXPECT_EQ(Shown(0), ImageFile("ABC", 0, 3));
     EXPECT_EQ(Shown(1), ImageFile("ABC", 2, 2));
+    // Paging images keeps brightness in both windows.
+    EXPECT_EQ(WinRecs[0].DispOffset, 33);
+    EXPECT_EQ(WinRecs[1].DispOffset, 55);
 
     form().CF1_Click(2);
     EXPECT_EQ(Shown(0), ImageFile("ABC", 1, 1));
     EXPECT_EQ(Shown(1), ImageFile("ABC", 2, 2));  // reloaded, not moved
+    EXPECT_EQ(WinRecs[0].DispOffset, 0);
+    EXPECT_EQ(WinRecs[1].DispOffset, 0);
     EXPECT_EQ(CurWindow, 0);
     EXPECT_EQ(WinRecs[2].Content, 0);
 }
