@@ -91,6 +91,7 @@ public:
     void DispOrjentaciju(int16_t index);
     void DispShape1();
     void DispText(int16_t window);
+    void DispShapes(int16_t index);  // the window's stored shapes, in list order (none yet)
 
     // ---- navigation -------------------------------------------------------------
     void CF1_Click(int16_t index);
