@@ -43,6 +43,9 @@ class ctlNotes;
 struct OffscreenBitmap {
     QImage Pixels;         // Format_RGB888, N x N; empty until created
     int32_t RowBytes = 0;  // 768 or 1536
+    // The same pixels widened to 32 bits after each render: Qt stretches
+    // and smooths 32-bit images several times faster than 24-bit ones.
+    QImage Pixels32;       // Format_RGB32, N x N
 };
 
 class MForm : public QMainWindow {

@@ -2,9 +2,10 @@
 //
 // The library writes gray pixels straight into one of two off-screen
 // bitmaps (one per matrix size); Promeni then copies that bitmap onto the
-// window, plain or smoothed, and draws the overlays over it. The bitmaps
-// are shared by all windows: each render overwrites one completely and
-// copies it out before returning.
+// window (through its 32-bit copy, which Qt resizes fastest), plain or
+// smoothed, and draws the overlays over it. The bitmaps are shared by all
+// windows: each render overwrites one completely and copies it out before
+// returning. The plain path allocates nothing.
 #include "shell/MForm.h"
 
 #include "annotate/SidePanels.h"
@@ -32,8 +33,16 @@ constexpr int kSmallMatrix = 256;
 // or overrun.
 void CreateOffscreenBitmap(OffscreenBitmap& bitmap, int n) {
     bitmap.Pixels = QImage(n, n, QImage::Format_RGB888);
+    bitmap.Pixels32 = QImage(n, n, QImage::Format_RGB32);
     bitmap.RowBytes = 3 * n;
     if (!bitmap.Pixels.isNull() && bitmap.Pixels.bytesPerLine() != bitmap.RowBytes) bitmap.Pixels = QImage();
+}
+
+// Widens the rendered pixels into the bitmap's 32-bit copy, in place.
+void WidenTo32Bits(OffscreenBitmap& bitmap) {
+    QPainter painter(&bitmap.Pixels32);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, bitmap.Pixels);
 }
 
 // What a redraw of a window shows and where: its own image in itself, or in
@@ -74,7 +83,7 @@ bool DifferencePossible() {
 // library refused, or no difference possible). The pixel address is taken
 // afresh for each call, so it is never stale.
 bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& target, const WindowRec& source) {
-    if (bitmap.Pixels.isNull()) return false;
+    if (bitmap.Pixels.isNull() || bitmap.Pixels32.isNull()) return false;
     if (target.Difference && !DifferencePossible()) return false;
     uint8_t* pixels = bitmap.Pixels.bits();
     const int16_t offset = Numbers::RoundToInt16(source.DispOffset);
@@ -91,7 +100,9 @@ bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& t
                        : TessalLibrary::DispIMA(target.SlotA, pixels, offset, divisor, source.PercentR,
                                                 source.PercentG, source.PercentB);
     }
-    return result != -1;
+    if (result == -1) return false;
+    WidenTo32Bits(bitmap);
+    return true;
 }
 
 // The whole bitmap resized smoothly to the window; the result also becomes
@@ -173,8 +184,8 @@ int16_t MForm::Promeni(int16_t index, bool) {
     PictureBox& window = *Slika[target.Window];
 
     if (!RenderIntoBitmap(bitmap, large, target, rec)) ClearToBlack(window);
-    else if (SoftImages) CopySmoothed(window, bitmap.Pixels);
-    else CopyStretched(window, bitmap.Pixels, WinRecs[target.Window]);
+    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32);
+    else CopyStretched(window, bitmap.Pixels32, WinRecs[target.Window]);
 
     // A difference image carries none of the overlays of its sources.
     if (!target.Difference) {

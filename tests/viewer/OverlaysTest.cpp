@@ -1,6 +1,7 @@
 // Overlays drawn on an image window by a render: header texts, scale bar
-// and orientation letters; and the header-text picture. The image behind
-// them is black, so every lit pixel belongs to an overlay.
+// and orientation letters; and the header-text picture. The windows'
+// library slots stay empty, so a render shows black and every lit pixel
+// belongs to an overlay.
 #include "tests/viewer/RenderTestSupport.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 
 TEST_F(RenderFixture, HeaderFontFollowsTheWindowWidth) {
     TextOnImages = true;
-    Load(0, {.texts = {{fixtures::kRowPatientName, "XXX"}}});
+    DescribeLoaded(0, {.texts = {{fixtures::kRowPatientName, "XXX"}}});
     for (const auto& [width, points] : {std::pair{450, 10}, std::pair{400, 8}}) {
         Window(0).resize(width, width);
         Form().Promeni(0, false);
@@ -23,7 +24,7 @@ TEST_F(RenderFixture, HeaderLinesFromTheTopAndTheBottom) {
     // Only row 0 carries a text; its line and side are varied. A text
     // stands in its line's band: from its top, one text height down.
     TextOnImages = true;
-    Load(0, {.texts = {{fixtures::kRowPatientName, "XXX"}}});
+    DescribeLoaded(0, {.texts = {{fixtures::kRowPatientName, "XXX"}}});
     const int size = 256;
     const struct { int line, side; } cases[] = {{1, 0}, {12, 0}, {23, 0}, {23, 1}};
     for (const auto& c : cases) {
@@ -50,7 +51,7 @@ TEST_F(RenderFixture, HeaderLinesFromTheTopAndTheBottom) {
 
 TEST_F(RenderFixture, ScaleBarForAKnownFieldOfView) {
     // 256 pixels over 150 mm rule both ways: 17.07 pixels per cm.
-    Load(0, {.texts = {{fixtures::kRowFieldOfView, "FoV  75*150"}}});
+    DescribeLoaded(0, {.texts = {{fixtures::kRowFieldOfView, "FoV  75*150"}}});
     Form().Promeni(0, false);
     const double perCm = 256.0 / 15;
     EXPECT_NEAR(WinRecs[0].PixPerMmX, perCm / 10, 1e-9);
@@ -74,7 +75,7 @@ TEST_F(RenderFixture, ScaleBarForAKnownFieldOfView) {
 
 TEST_F(RenderFixture, NoScaleBarWithoutAUsableFieldOfView) {
     for (const char* fov : {"FoV 0*150", "FoV 75x150", "FoV -75*150", "FoV 75*1e999", ""}) {
-        Load(0, {.texts = {{fixtures::kRowFieldOfView, fov}}});
+        DescribeLoaded(0, {.texts = {{fixtures::kRowFieldOfView, fov}}});
         WinRecs[0].PixPerMmX = WinRecs[0].PixPerMmY = 5;
         Form().Promeni(0, false);
         EXPECT_EQ(WinRecs[0].PixPerMmX, 0) << fov;
@@ -99,7 +100,7 @@ TEST_F(RenderFixture, OrientationLettersAndTheirColours) {
         {"tra", "", {}, letter},
     };
     for (const auto& c : cases) {
-        Load(0, {.texts = {{fixtures::kRowOrientation, c.orientation}, {fixtures::kRowPatientPosition, c.position}}});
+        DescribeLoaded(0, {.texts = {{fixtures::kRowOrientation, c.orientation}, {fixtures::kRowPatientPosition, c.position}}});
         Form().Promeni(0, false);
         // The same letters printed on a black box of the window's size and font.
         PictureBox expected;
