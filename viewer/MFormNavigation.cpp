@@ -5,5 +5,5 @@ void MForm::CF1_Click(int16_t) {}
 void MForm::ListView_ItemClick(QTreeWidgetItem*) {}
 void MForm::ListView_Click() {}
 void MForm::ListView_MouseMove() {}
-void MForm::MouseWheel1_WheelScroll(intptr_t, int, int) {}
+void MForm::MouseWheel1_WheelScroll(QWidget*, int, int) {}
 void MForm::PopuniSve() {}

@@ -1,0 +1,125 @@
+// Time of the library's hot functions relative to copying one 512 x 512
+// display image: the rendering runs on every mouse move of a brightness or
+// contrast drag, so it should stay within a few copies of its output.
+#include "imagelib/tessal.h"
+
+#include "bench/support/BaselineRatio.h"
+#include "tests/support/ImageFileWriter.h"
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kOutput512 = 512 * 512 * 3;
+constexpr size_t kOutput256 = 256 * 256 * 3;
+
+// Smooth anatomy-like values with noise, in the range of real scans.
+uint16_t ScanLikePixel(int x, int y, std::mt19937& random) {
+    const int dx = x - 256, dy = y - 256;
+    const int body = dx * dx + dy * dy < 200 * 200 ? 900 + (x * 3 + y * 5) % 700 : 20;
+    return static_cast<uint16_t>(body + static_cast<int>(random() % 60));
+}
+
+// Image files on disk and slots 0 and 1 loaded with 512 x 512 images, made
+// once for the whole run.
+class Fixture {
+public:
+    static Fixture& Get() {
+        static Fixture fixture;
+        return fixture;
+    }
+
+    std::string file512;
+
+private:
+    Fixture() {
+        folder_ = std::filesystem::temp_directory_path() / ("tessal-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        for (int slot = 0; slot < 2; ++slot) {
+            std::mt19937 random(static_cast<unsigned>(slot + 1));
+            fixtures::ImageFileSpec spec;
+            spec.matrix = 512;
+            spec.pixel = [&random](int x, int y) { return ScanLikePixel(x, y, random); };
+            const std::string path = (folder_ / ("image" + std::to_string(slot) + ".ima")).string();
+            fixtures::WriteImageFile(path, spec);
+            LoadIMAFile(static_cast<int16_t>(slot), path.c_str());
+            if (slot == 0) file512 = path;
+        }
+    }
+    ~Fixture() {
+        CloseAllIMA();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+};
+
+void BM_Memcpy786432(benchmark::State& state) {
+    std::vector<uint8_t> source(kOutput512, 0x42), target(kOutput512);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), kOutput512);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Memcpy786432);
+
+void BM_DispIMA512(benchmark::State& state) {
+    Fixture::Get();
+    std::vector<uint8_t> out(kOutput512);
+    int16_t offset = 0;
+    for (auto _ : state) {
+        // A brightness drag: the offset changes on every call.
+        benchmark::DoNotOptimize(DispIMA512(0, out.data(), offset, 40, 100, 100, 100));
+        offset = static_cast<int16_t>((offset + 7) % 200 - 100);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DispIMA512);
+
+void BM_SubIMA512(benchmark::State& state) {
+    Fixture::Get();
+    std::vector<uint8_t> out(kOutput512);
+    int16_t divisor = 10;
+    for (auto _ : state) {
+        // A contrast drag: the divisor changes on every call.
+        benchmark::DoNotOptimize(SubIMA512(0, 1, out.data(), 0, divisor, 100, 100, 100));
+        divisor = static_cast<int16_t>(divisor % 60 + 3);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SubIMA512);
+
+void BM_DispIMA(benchmark::State& state) {
+    Fixture::Get();
+    std::vector<uint8_t> out(kOutput256);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DispIMA(0, out.data(), 0, 40, 100, 100, 100));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DispIMA);
+
+void BM_LoadIMAFile512(benchmark::State& state) {
+    const std::string& path = Fixture::Get().file512;
+    for (auto _ : state) benchmark::DoNotOptimize(LoadIMAFile(2, path.c_str()));
+}
+BENCHMARK(BM_LoadIMAFile512);
+
+void BM_GetMAX512(benchmark::State& state) {
+    Fixture::Get();
+    for (auto _ : state) benchmark::DoNotOptimize(GetMAX(0));
+}
+BENCHMARK(BM_GetMAX512);
+
+}  // namespace
+
+VANTOREL_BENCHMARK_MAIN_WITH_BASELINE("BM_Memcpy786432")
