@@ -4,10 +4,10 @@
 // mouse move, so a 512 image in a 1040-pixel window should stay well within
 // one 60 Hz frame (16.7 ms).
 //
-// The BM_Resize* lines time the candidate ways of resizing the rendered
+// The BM_Resize lines time the candidate ways of resizing the rendered
 // bitmap onto a window by themselves: from the 24-bit bitmap directly, or
-// through a 32-bit copy (BM_Widen512To32Bits makes that copy), which Qt
-// stretches and smooths several times faster.
+// through a 32-bit copy, which Qt stretches and smooths several times
+// faster even with the copy counted.
 #include "bench/support/BaselineRatio.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
@@ -113,81 +113,40 @@ QImage Bitmap512() {
     return scene.form->Offscreen512.Pixels.copy();
 }
 
-void BM_ResizeScaledRgb888(benchmark::State& state) {
+// Draws source over the whole of target, resized by the painter.
+void Paint(QImage& target, const QImage& source, bool painterSmoothing) {
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, painterSmoothing);
+    painter.drawImage(QRectF(target.rect()), source);
+}
+
+// Args: way (0 from the 24-bit bitmap, 1 through a 32-bit copy made in
+// place as Promeni does, 2 the painter's bilinear smoothing), smoothed
+// (0/1; smoothing other than the painter's is QImage::scaled), window size.
+void BM_Resize(benchmark::State& state) {
     const QImage bitmap = Bitmap512();
-    const int size = static_cast<int>(state.range(0));
+    QImage wide(bitmap.size(), QImage::Format_RGB32);
+    const int way = static_cast<int>(state.range(0));
+    const bool smooth = state.range(1) != 0;
+    const int size = static_cast<int>(state.range(2));
     QImage window(size, size, QImage::Format_RGB32);
     for (auto _ : state) {
-        const QImage resized = bitmap.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPainter painter(&window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, resized);
+        const QImage* source = &bitmap;
+        if (way == 1) {
+            Paint(wide, bitmap, false);
+            source = &wide;
+        }
+        if (way == 2) Paint(window, *source, true);
+        else if (smooth) Paint(window, source->scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), false);
+        else Paint(window, *source, false);
     }
 }
-BENCHMARK(BM_ResizeScaledRgb888)->Arg(256)->Arg(520)->Arg(1040)->Unit(benchmark::kMicrosecond);
-
-void BM_ResizeScaledRgb32(benchmark::State& state) {
-    const QImage bitmap = Bitmap512();
-    const int size = static_cast<int>(state.range(0));
-    QImage window(size, size, QImage::Format_RGB32);
-    for (auto _ : state) {
-        const QImage rgb32 = bitmap.convertToFormat(QImage::Format_RGB32);
-        const QImage resized = rgb32.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPainter painter(&window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, resized);
-    }
-}
-BENCHMARK(BM_ResizeScaledRgb32)->Arg(256)->Arg(520)->Arg(1040)->Unit(benchmark::kMicrosecond);
-
-void BM_ResizeDrawSmooth(benchmark::State& state) {
-    const QImage bitmap = Bitmap512();
-    const int size = static_cast<int>(state.range(0));
-    QImage window(size, size, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(window.rect()), bitmap);
-    }
-}
-BENCHMARK(BM_ResizeDrawSmooth)->Arg(256)->Arg(520)->Arg(1040)->Unit(benchmark::kMicrosecond);
-
-void BM_ResizeDrawPlain(benchmark::State& state) {
-    const QImage bitmap = Bitmap512();
-    const int size = static_cast<int>(state.range(0));
-    QImage window(size, size, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(window.rect()), bitmap);
-    }
-}
-BENCHMARK(BM_ResizeDrawPlain)->Arg(256)->Arg(520)->Arg(1040)->Unit(benchmark::kMicrosecond);
-
-void BM_ResizeDrawPlainViaRgb32(benchmark::State& state) {
-    const QImage bitmap = Bitmap512();
-    const int size = static_cast<int>(state.range(0));
-    QImage window(size, size, QImage::Format_RGB32);
-    for (auto _ : state) {
-        const QImage rgb32 = bitmap.convertToFormat(QImage::Format_RGB32);
-        QPainter painter(&window);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QRectF(window.rect()), rgb32);
-    }
-}
-BENCHMARK(BM_ResizeDrawPlainViaRgb32)->Arg(256)->Arg(520)->Arg(1040)->Unit(benchmark::kMicrosecond);
-
-void BM_Widen512To32Bits(benchmark::State& state) {
-    const QImage bitmap = Bitmap512();
-    QImage rgb32(512, 512, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&rgb32);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, bitmap);
-    }
-}
-BENCHMARK(BM_Widen512To32Bits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Resize)
+    ->ArgNames({"way", "soft", "window"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {256, 520, 1040}})
+    ->ArgsProduct({{2}, {1}, {256, 520, 1040}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PromeniWithoutTexts(benchmark::State& state) {
     TextOnImages = false;

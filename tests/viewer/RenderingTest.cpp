@@ -18,6 +18,13 @@ using namespace rendertest;
 // A ramp whose gray value (with offset 0 and divisor 10) is (x + y) / 2.
 uint16_t Ramp(int x, int y) { return static_cast<uint16_t>((x + y) / 2); }
 
+// The source rectangle 64, 32, 128 x 128: a quarter of a 256 image.
+void ShowPartOfTheImage(int window) {
+    WinRecs[window].SrcX = 64;
+    WinRecs[window].SrcY = 32;
+    WinRecs[window].SrcWidth = WinRecs[window].SrcHeight = 128;
+}
+
 TEST_F(RenderFixture, OffscreenBitmapsHaveTheLibrarysRowLayout) {
     for (const auto& [bitmap, n] : {std::pair{&Form().Offscreen256, 256}, std::pair{&Form().Offscreen512, 512}}) {
         EXPECT_EQ(bitmap->Pixels.size(), QSize(n, n));
@@ -50,9 +57,7 @@ TEST_F(RenderFixture, WindowShowsTheLibrarysGrayMapping) {
 
 TEST_F(RenderFixture, PlainCopyStretchesExactlyTheSourceRectangle) {
     Load(0, {.pixel = Ramp});
-    WinRecs[0].SrcX = 64;
-    WinRecs[0].SrcY = 32;
-    WinRecs[0].SrcWidth = WinRecs[0].SrcHeight = 128;
+    ShowPartOfTheImage(0);
     Form().Promeni(0, false);
     const QImage picture = Picture(0);
     for (int y = 0; y < 256; ++y)
@@ -65,9 +70,7 @@ TEST_F(RenderFixture, SmoothedCopyShowsTheWholeImageWhateverTheSourceRectangle) 
     SoftImages = true;
     Window(0).resize(512, 512);
     Load(0, {.pixel = Ramp});
-    WinRecs[0].SrcX = 64;
-    WinRecs[0].SrcY = 32;
-    WinRecs[0].SrcWidth = WinRecs[0].SrcHeight = 128;
+    ShowPartOfTheImage(0);
     Form().Promeni(0, false);
     const QImage picture = Picture(0);
     const struct { int x, y, gray; } samples[] = {{0, 0, 0}, {511, 0, 127}, {0, 511, 127}, {511, 511, 255}, {256, 256, 128}};
