@@ -93,11 +93,12 @@ protected:
         TextOnImages = false;
     }
 
-    // Opens a study into a window at one pixel per millimetre.
+    // Opens a study into a window; drawing it gives one pixel per millimetre.
     void Open(int window, int patient, int study, int image = 0) {
         ASSERT_EQ(form().Slika[window]->ScaleWidth(), 256);
         OpenPatient(window, folder_->path(), patient, study, image);
-        WinRecs[window].PixPerMmX = WinRecs[window].PixPerMmY = 1;
+        ASSERT_DOUBLE_EQ(WinRecs[window].PixPerMmX, 1);
+        ASSERT_DOUBLE_EQ(WinRecs[window].PixPerMmY, 1);
     }
 
     // Windows 0, 1 and 2 show the three planes; window 3 stays empty.
