@@ -114,6 +114,12 @@ public:
     void MovePicC(double x, double y);
     void Picture1_Click();
     void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y);
+    // The study list shows the active window's studies (emptied for a window
+    // without an image), with its current study selected and scrolled to.
+    void RefillStudyList();
+    bool MoveBusy = false;  // a pointer move over an image window is being handled
+    // Per image window: its last right press was not swallowed by MouseBlocked.
+    std::array<bool, 4> RightPressAccepted{};
 
     // ---- cross-reference slice lines ---------------------------------------------
     void DispCurrSlice();
@@ -128,6 +134,7 @@ public:
     void MoveShape(int index, int which, double x0, double y0, double x, double y);
     void MoveArrow(int index, double x0, double y0, double x, double y);
     void ToggleLayout();
+    int ToggleLayoutCalls = 0;  // counted by ToggleLayout until the layout switch is built
     void ToggleOption(int option, bool applyOnly);
     void ToggleMouseSpeed();
     void ToggleFixedWindow();
@@ -183,6 +190,13 @@ protected:
 
 private:
     void CreateControls();
+    // Image-window mouse input (viewer/MFormMouse.cpp).
+    void StartTool(int index, double x, double y);
+    void PreviewTool(int index, double x, double y);
+    void ShowPreviewLine(int index, double x0, double y0, double x, double y);
+    void HideToolPreviews(int index);
+    void DragBrightnessContrast(int index, double x, double y);
+    void PadPointer(int button, double x, double y);
     void CreateImageWindows();
     void CreateWorkspacePanel();
     void ConnectEvents();
