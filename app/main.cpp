@@ -1,4 +1,5 @@
 // Vantorel: a viewer for MR images.
+#include "shell/CommandLine.h"
 #include "shell/MForm.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    // The start-up sequencer opens a folder named on the command line.
+    SetProgramCommandLine(JoinCommandLineArguments(QApplication::arguments().mid(1)));
     MForm window;
     window.Form_Load();
     window.show();

@@ -3,6 +3,8 @@
 #include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
+#include "platform/TabStrip.h"
+#include "shell/LayoutGeometry.h"
 #include "shell/MouseWheel.h"
 
 #include <QCloseEvent>
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -122,18 +123,30 @@ void MForm::CreateWorkspacePanel() {
     ListView->setHeaderLabels({QString(), QStringLiteral("Study"), QString(), QString()});
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    TabStrip1 = new QTabBar(picButtons);
-    for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->addTab(QString::fromLatin1(tab));
-    cmdTabsHide = new QPushButton(picButtons);
+    TabStrip1 = new TabStrip(picButtons);
+    for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->AddTab(QString::fromLatin1(tab));
     ctlNotes1 = new ctlNotes(picButtons);
     ctlTools1 = new ctlTools(picButtons);
     ctlPrint1 = new ctlPrint(picButtons);
+    // Above the tab strip, on its lower-right corner beside the tabs.
+    cmdTabsHide = new QPushButton(picButtons);
 
-    // A first placement until the layout runs.
-    picButtons->setGeometry(540, 0, 233, 551);
-    picC->setGeometry(40, 6, 183, 57);
-    ListView->setGeometry(40, 98, 187, 87);
-    TabStrip1->setGeometry(40, 236, 187, 303);
+    // The designed geometry (twips at 15 per pixel) until the layout runs;
+    // the layout keeps what it does not set, such as the toolbars' tops.
+    const auto px = [](const TwipRect& r) {
+        const auto p = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
+        return QRect(p(r.Left), p(r.Top), p(r.Width), p(r.Height));
+    };
+    const PanelChildrenDesign design;
+    picButtons->setGeometry(px({6300, 0, 3495, 8265}));
+    Toolbar2->setGeometry(px(design.Toolbar2));
+    picC->setGeometry(px(design.PicC));
+    Toolbar4->setGeometry(px(design.Toolbar4));
+    ListView->setGeometry(px(design.ListView));
+    Toolbar1->setGeometry(px(design.Toolbar1));
+    Toolbar3->setGeometry(px(design.Toolbar3));
+    TabStrip1->setGeometry(px({600, kTabStripExpandedTop, 2805, kTabStripExpandedHeight}));
+    cmdTabsHide->setGeometry(px({0, 0, design.TabsHideWidth, design.TabsHideHeight}));
 }
 
 void MForm::ConnectEvents() {
@@ -160,10 +173,7 @@ void MForm::ConnectEvents() {
     });
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Click(); });
     connect(cmdNovi, &QPushButton::clicked, this, [this] { cmdNovi_Click(0); });
-    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int tab) {
-        TabStrip1->setCurrentIndex(tab);
-        TabStrip1_Click();
-    });
+    connect(TabStrip1, &TabStrip::Click, this, &MForm::TabStrip1_Click);
     connect(cmdTabsHide, &QPushButton::clicked, this, &MForm::cmdTabsHide_Click);
     connect(Timer1, &QTimer::timeout, this, &MForm::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &MForm::Timer2_Timer);

@@ -6,7 +6,8 @@
 //   shell/MForm.cpp             construction of the controls, event wiring
 //   shell/MFormStartup.cpp      Form_Load, the start-up sequencer, Load Patient, closing
 //   shell/MFormLayout.cpp       ResizeAll and the side tabs
-//   viewer/MFormLoading.cpp     InitAll, LoadSlika, ReloadImage, the study list view
+//   viewer/MFormLoading.cpp     InitAll, LoadSlika, ReloadImage
+//   viewer/MFormStudyList.cpp   the study list's rows as the study index fills them
 //   viewer/MFormRendering.cpp   off-screen bitmaps, Promeni, the redraw pass
 //   viewer/MFormOverlays.cpp    scale bar, orientation letters, frame, header texts
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
@@ -14,6 +15,8 @@
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
+
+#include "viewer/MFormStudyList.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -25,10 +28,10 @@ class PictureBox;
 class LineControl;
 class ShapeControl;
 class FrameShape;
+class TabStrip;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
@@ -77,6 +80,9 @@ public:
     void InitAll();
     void LoadSlika(int16_t index, bool changeOfsetSkala);
     void ReloadImage();
+    // Clears image window index (0 to 3): nothing drawn, no picture, its
+    // line and circle previews hidden.
+    void EmptyImageWindow(int16_t index);
 
     // ---- rendering and redraw pass -------------------------------------------
     void InitDCSlika();
@@ -167,7 +173,7 @@ public:
     QToolBar* Toolbar3 = nullptr;           // navigation (panel on the left)
     QToolBar* Toolbar4 = nullptr;           // text tool, presets, freehand
     QTreeWidget* ListView = nullptr;        // study list
-    QTabBar* TabStrip1 = nullptr;
+    TabStrip* TabStrip1 = nullptr;          // side tabs: Notes, Set, Print
     QPushButton* cmdTabsHide = nullptr;
     ctlTools* ctlTools1 = nullptr;
     ctlPrint* ctlPrint1 = nullptr;
@@ -183,6 +189,10 @@ public:
 
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;
+
+    // The rows of ListView as the study index fills them; registered as the
+    // study list for as long as this window exists.
+    MFormStudyList StudyListRows{this};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,8 +1,132 @@
 // Viewer start state and image loading on the main window.
 #include "shell/MForm.h"
 
-void MForm::InitAll() {}
+#include "annotate/SidePanels.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "viewer/ImaInit.h"
+#include "viewer/TessalLibrary.h"
+#include "viewer/ViewerProcedures.h"
+#include "viewer/ViewerState.h"
 
-void MForm::LoadSlika(int16_t, bool) {}
+#include <QFile>
+#include <QFont>
+#include <QPushButton>
 
-void MForm::ReloadImage() {}
+#include <algorithm>
+
+namespace {
+
+constexpr int kImageWindows = 4;
+
+// The default contrast divisor of an image: its largest pixel value (taken
+// as unsigned) divided by 40, rounded down. The product is formed in 32
+// bits so values above 32767 neither overflow nor turn negative.
+float DefaultDispScale(const WindowRec& rec) { return static_cast<float>(UnsignedMaxPixel(rec) * 10 / 400); }
+
+// The current image's file name; empty when the record has no such image.
+QString CurrentImageName(const WindowRec& rec) {
+    const int images = std::min<int>(rec.ImageCount, WindowRecLimits::kImageSlots);
+    return InRange(rec.CurImage, images) ? rec.ImageNames[rec.CurImage] : QString();
+}
+
+// A file name without its last four characters (the extension and its dot).
+QString WithoutExtension(const QString& name) { return name.left(name.size() - 4); }
+
+void SetButtonFont(QPushButton* button, const QString& family, double points) {
+    if (!button) return;
+    QFont font = button->font();
+    font.setFamily(family);
+    font.setPointSizeF(points);
+    button->setFont(font);
+}
+
+}  // namespace
+
+void MForm::InitAll() {
+    InitViewerState();
+    BMPprozor();
+
+    const QString mainFontName = font().family();
+    const double mainFontSize = BaseFontSize;
+    Picture1->SetFontSize(mainFontSize);
+    for (QPushButton* button : CF1) SetButtonFont(button, mainFontName, mainFontSize + 6);
+    SetButtonFont(cmdNovi, mainFontName, mainFontSize);
+    const QString fixedFontName = Picture1->FontName();
+    PicText->SetFontName(fixedFontName);
+    PicText->SetFontSize(mainFontSize);
+    for (PictureBox* window : Slika) {
+        window->SetFontName(fixedFontName);
+        window->SetFontSize(mainFontSize);
+    }
+}
+
+// Empties an image window: nothing drawn, no picture, no line previews.
+void MForm::EmptyImageWindow(int16_t index) {
+    if (!InRange(index, kImageWindows)) return;
+    PictureBox* window = Slika[index];
+    window->ClearPicture();
+    window->Cls();
+    for (LineControl* line : {Line1[index], Line2[index], Line3[index]}) line->Visible = false;
+    Shape2[index]->Visible = false;
+    window->update();
+}
+
+void MForm::LoadSlika(int16_t index, bool changeOfsetSkala) {
+    if (!InRange(index, kImageWindows)) return;
+    WindowRec& rec = WinRecs[index];
+
+    if (rec.Content != 1) {
+        EmptyImageWindow(index);
+        return;
+    }
+    const QString name = CurrentImageName(rec);
+    if (name.isEmpty()) return;
+
+    const QString path = rec.Folder + name;
+    // -1 also when the library cannot be bound: the window is then emptied
+    // like one whose file is missing.
+    const int16_t result = TessalLibrary::LoadIMAFile(index, QFile::encodeName(path).constData());
+    if (name.size() >= 4) ctlTools1->lblFileNameCaption(WithoutExtension(name));
+    if (result != -1) {
+        ImaInit::ReadHeaderTexts(index);
+        rec.MatrixSize = result;
+        if (rec.KeepSrcRect == 0) {
+            rec.SrcX = 0;
+            rec.SrcY = 0;
+            rec.SrcWidth = result;
+            rec.SrcHeight = result;
+        }
+    } else {
+        rec.Content = 0;
+        EmptyImageWindow(index);
+    }
+
+    if (changeOfsetSkala) {
+        rec.MaxPixel = TessalLibrary::GetMAX(index);
+        rec.DispScale = DefaultDispScale(rec);
+        rec.DispOffset = 0;
+        ClearShape(index);
+    }
+
+    if (ShowRelated && path.size() >= 4) {
+        const QString measurementFile = WithoutExtension(path) + QStringLiteral(".lqm");
+        if (FileExists(measurementFile)) ReadMeasurementFile(index);
+    }
+
+    // The window shows its own new image, not a difference, during this draw.
+    const bool suspendedBefore = SubtractSuspended;
+    if (Subtract12) SubtractSuspended = true;
+    Promeni(index, false);
+    if (Subtract12) SubtractSuspended = suspendedBefore;
+}
+
+void MForm::ReloadImage() {
+    if (!InRange(CurWindow, kImageWindows)) return;
+    WindowRec& rec = WinRecs[CurWindow];
+    if (rec.Content != 1) return;
+    rec.MaxPixel = TessalLibrary::GetMAX(CurWindow);
+    rec.DispScale = DefaultDispScale(rec);
+    rec.DispOffset = 0;
+    Promeni(CurWindow, false);
+}

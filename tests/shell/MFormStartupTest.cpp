@@ -1,0 +1,348 @@
+// The main window's start-up: settings read by Form_Load, settings written
+// when it closes, the staged sequencer and the Load Patient mouse guard.
+#include "MFormFixture.h"
+
+#include "annotate/SidePanels.h"
+#include "platform/FrameShape.h"
+#include "platform/PictureBox.h"
+#include "platform/TabStrip.h"
+#include "shell/StartupDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace {
+
+using StartupFixture = MFormFixture;
+
+TEST_F(StartupFixture, AnEmptyStoreGivesTheDefaults) {
+    form->Form_Load();
+
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(MType, 0);
+    EXPECT_FALSE(MouseSlow);
+    EXPECT_EQ(DragDivX, 10);
+    EXPECT_EQ(DragDivY, 10);
+    EXPECT_TRUE(ImagesFixed);
+    EXPECT_EQ(form->Shape1->BorderColor(), QColor(0, 255, 0));
+    EXPECT_TRUE(TextOnImages);
+    EXPECT_TRUE(ShowRelated && SoftImages && TrackSlices && ShowTips && WinBlack);
+    EXPECT_EQ(form->FormArea->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_FALSE(ExpertMode);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(DefOfset[i], 0);
+        EXPECT_EQ(DefScala[i], -1);
+    }
+    EXPECT_EQ(DefScala[5], 0);
+    EXPECT_FALSE(LeftSideWorkspace);
+
+    EXPECT_EQ(NewLine, QStringLiteral("\r\n"));
+    EXPECT_FLOAT_EQ(TwipsPerPixelX, 15.0f);
+    EXPECT_EQ(TwipsPerPixelY, 15);
+    EXPECT_TRUE(TempFolder.endsWith('/') && QFileInfo(TempFolder).isDir());
+    EXPECT_TRUE(FavoritesFolder.endsWith(QStringLiteral("/Favorites/")));
+    EXPECT_TRUE(QFileInfo(FavoritesFolder).isDir());
+    EXPECT_EQ(BaseFontSize, 8);
+    EXPECT_EQ(form->font().pointSize(), 8);
+    EXPECT_TRUE(form->PicText->isHidden());
+
+    // The study list: four columns, only the second with a header text, the
+    // third right-aligned, and the last fitted to the list.
+    EXPECT_EQ(form->ListView->columnCount(), 4);
+    const QTreeWidgetItem* header = form->ListView->headerItem();
+    EXPECT_EQ(header->text(0), QString());
+    EXPECT_EQ(header->text(1), QStringLiteral("Study"));
+    EXPECT_EQ(header->text(2), QString());
+    EXPECT_TRUE(header->textAlignment(2) & Qt::AlignRight);
+    EXPECT_EQ(form->ListView->columnWidth(0), 25);
+    EXPECT_EQ(form->ListView->columnWidth(1), 80);
+    EXPECT_EQ(form->ListView->columnWidth(2), 25);
+    EXPECT_EQ(form->ListView->columnWidth(3), form->ListView->width() - 130 - 5);
+
+    EXPECT_EQ(form->LoadState, 0);
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_EQ(form->Timer2->interval(), 100);
+}
+
+TEST_F(StartupFixture, StoredValuesAreBroughtIntoEffect) {
+    StoreText("MainLeft", "-1");
+    StoreText("MainTop", "1500");
+    StoreText("MainWidth", "12000");
+    StoreText("MainHeight", "7500");
+    StoreText("MType", "3");
+    StoreText("Option1", "True");
+    StoreText("Option2", "false");
+    StoreText("Option3", "FALSE");
+    StoreText("WinBlack", "False");
+    StoreText("ShowRelated", "False");
+    StoreText("ExpertMode", "True");
+    StoreText("DefOfset2", "40");
+    StoreText("DefScala4", "300");
+    StoreText("LeftSideWorkspace", "True");
+    form->Form_Load();
+
+    EXPECT_EQ(form->pos(), QPoint(0, 100));
+    EXPECT_EQ(form->size(), QSize(800, 500));
+    EXPECT_EQ(MType, 3);
+    EXPECT_TRUE(MouseSlow);
+    EXPECT_EQ(DragDivX, 20);
+    EXPECT_EQ(DragDivY, 20);
+    EXPECT_FALSE(ImagesFixed);
+    EXPECT_EQ(form->Shape1->BorderColor(), QColor(255, 255, 0));
+    EXPECT_FALSE(TextOnImages);
+    EXPECT_FALSE(WinBlack);
+    EXPECT_EQ(form->FormArea->palette().color(QPalette::Window),
+              form->picButtons->palette().color(QPalette::Window));
+    EXPECT_FALSE(ShowRelated);
+    EXPECT_TRUE(SoftImages);
+    EXPECT_TRUE(ExpertMode);
+    EXPECT_EQ(DefOfset[2], 40);
+    EXPECT_EQ(DefScala[4], 300);
+    EXPECT_EQ(DefScala[0], -1);
+    EXPECT_TRUE(LeftSideWorkspace);
+}
+
+TEST_F(StartupFixture, TheSavedWindowStateIsApplied) {
+    const struct {
+        const char* stored;
+        bool maximised;
+    } cases[] = {{"2", true}, {"1", false}, {"0", false}, {"-1", false}};
+    for (const auto& c : cases) {
+        StoreText("MainState", c.stored);
+        MForm window;
+        window.Form_Load();
+        EXPECT_EQ(window.isMaximized(), c.maximised) << c.stored;
+        EXPECT_FALSE(window.isMinimized()) << c.stored;
+    }
+}
+
+TEST_F(StartupFixture, ASavedPlacementOffTheScreensIsBroughtBack) {
+    // The offscreen platform has one 800 x 600 screen.
+    StoreText("MainLeft", "30000");
+    StoreText("MainTop", "-1");
+    StoreText("MainWidth", "18000");
+    form->Form_Load();
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->size(), QSize(800, 600));
+}
+
+TEST_F(StartupFixture, ClosingInTheNormalStateSavesPlacementAndOptions) {
+    form->Form_Load();
+    form->move(30, 45);
+    form->resize(700, 500);
+    MouseSlow = true;
+    ImagesFixed = false;
+    TextOnImages = true;
+    ExpertMode = true;
+    form->Form_QueryUnload();
+
+    EXPECT_EQ(StoredText("MainState"), "0");
+    EXPECT_EQ(StoredText("MainLeft"), "450");
+    EXPECT_EQ(StoredText("MainTop"), "675");
+    EXPECT_EQ(StoredText("MainWidth"), "10500");
+    EXPECT_EQ(StoredText("MainHeight"), "7500");
+    EXPECT_EQ(StoredText("Option1"), "True");
+    EXPECT_EQ(StoredText("Option2"), "False");
+    EXPECT_EQ(StoredText("Option3"), "True");
+    EXPECT_EQ(StoredText("ExpertMode"), "True");
+
+    // What was saved comes back at the next start.
+    MForm next;
+    next.Form_Load();
+    EXPECT_EQ(next.geometry(), QRect(30, 45, 700, 500));
+    EXPECT_TRUE(MouseSlow);
+    EXPECT_FALSE(ImagesFixed);
+}
+
+TEST_F(StartupFixture, ClosingMaximisedKeepsTheLastNormalPlacement) {
+    StoreText("MainLeft", "111");
+    StoreText("MainTop", "222");
+    StoreText("MainWidth", "12345");
+    StoreText("MainHeight", "9876");
+    form->Form_Load();
+    form->showMaximized();
+    ASSERT_TRUE(form->isMaximized());
+    form->Form_QueryUnload();
+
+    EXPECT_EQ(StoredText("MainState"), "2");
+    EXPECT_EQ(StoredText("MainLeft"), "111");
+    EXPECT_EQ(StoredText("MainTop"), "222");
+    EXPECT_EQ(StoredText("MainWidth"), "12345");
+    EXPECT_EQ(StoredText("MainHeight"), "9876");
+}
+
+// ---- the sequencer -----------------------------------------------------------
+
+class SequencerFixture : public MFormFixture {
+protected:
+    void TearDown() override {
+        StartupDialogs::SetLanguageChooserOpener({});
+        StartupDialogs::SetQuickGuideOpener({});
+        MFormFixture::TearDown();
+    }
+
+    // Runs the ticks one after another, as the timer would, while the timer
+    // is on; returns the stage after each tick.
+    std::vector<int> RunTicks() {
+        std::vector<int> stages;
+        for (int tick = 0; tick < 10 && form->Timer2->isActive(); ++tick) {
+            form->Timer2_Timer();
+            stages.push_back(form->LoadState);
+        }
+        return stages;
+    }
+};
+
+TEST_F(SequencerFixture, AFirstStartRunsEveryStageOnce) {
+    int chooserShown = 0;
+    int guideShown = 0;
+    StartupDialogs::SetLanguageChooserOpener([&](MForm* owner) {
+        ++chooserShown;
+        // While the dialog is up the sequencer waits in its stage.
+        EXPECT_EQ(owner->LoadState, 1);
+        EXPECT_FALSE(owner->Timer2->isActive());
+        StartupDialogs::HandBack(owner, 1);
+    });
+    StartupDialogs::SetQuickGuideOpener([&](MForm* owner) {
+        ++guideShown;
+        EXPECT_EQ(owner->LoadState, 3);
+        StartupDialogs::HandBack(owner, 3);
+    });
+    form->Form_Load();
+    MouseBlocked = true;
+
+    EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(chooserShown, 1);
+    EXPECT_EQ(guideShown, 1);
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(form->Timer2->interval(), 300);
+    EXPECT_FALSE(MouseBlocked);
+    EXPECT_FALSE(AutoOpen);
+
+    // Stage 0 selected the default tab 3 and wrote it back.
+    EXPECT_EQ(form->TabStrip1->SelectedIndex(), 3);
+    EXPECT_EQ(StoredText("TabStrip"), "3");
+    EXPECT_FALSE(form->ctlPrint1->isHidden());
+    EXPECT_TRUE(form->ctlNotes1->isHidden());
+    EXPECT_TRUE(form->ctlTools1->isHidden());
+
+    // Once running, further ticks change nothing.
+    form->Timer2_Timer();
+    EXPECT_EQ(form->LoadState, 5);
+    EXPECT_FALSE(form->Timer2->isActive());
+}
+
+TEST_F(SequencerFixture, StoredLanguageAndGuideSettingsSkipTheirDialogs) {
+    int dialogsShown = 0;
+    StartupDialogs::SetLanguageChooserOpener([&](MForm*) { ++dialogsShown; });
+    StartupDialogs::SetQuickGuideOpener([&](MForm*) { ++dialogsShown; });
+    for (const char* language : {"English", "/somewhere/Deutsch.txt"}) {
+        StoreText("LangFilePath", language);
+        StoreText("QuickGuide", "True");
+        MForm window;
+        window.Form_Load();
+        window.Timer2_Timer();
+        window.Timer2_Timer();
+        EXPECT_EQ(window.LoadState, 2) << language;
+        window.Timer2_Timer();
+        EXPECT_EQ(window.LoadState, 3) << language;
+        window.Timer2_Timer();
+        EXPECT_EQ(window.LoadState, 4) << language;
+        window.Timer2_Timer();
+        EXPECT_EQ(window.LoadState, 5) << language;
+        EXPECT_FALSE(window.Timer2->isActive());
+    }
+    EXPECT_EQ(dialogsShown, 0);
+}
+
+TEST_F(SequencerFixture, ADialogThatDoesNotHandBackStillLetsTheStartUpFinish) {
+    StartupDialogs::SetLanguageChooserOpener([](MForm*) {});  // never opened
+    int guideHandBacks = 0;
+    StartupDialogs::SetQuickGuideOpener([&](MForm* owner) {
+        // Closed twice (say by a button and then by the window's close box).
+        StartupDialogs::HandBack(owner, 3);
+        StartupDialogs::HandBack(owner, 3);
+        guideHandBacks = owner->LoadState == 4 ? guideHandBacks + 1 : -1;
+    });
+    form->Form_Load();
+    EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(guideHandBacks, 1);
+}
+
+TEST_F(SequencerFixture, AFolderOnTheCommandLineIsSavedAndOpened) {
+    QTemporaryDir patients;
+    ASSERT_TRUE(patients.isValid());
+    SetProgramCommandLine("\"" + patients.path() + "\"");
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    form->Form_Load();
+
+    EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(StoredText("CurrentFolder"), QDir::cleanPath(patients.path()));
+}
+
+TEST_F(SequencerFixture, AnUnusableCommandLineStartsWithoutAFolder) {
+    SetProgramCommandLine("/no/such/folder/anywhere");
+    StoreText("CurrentFolder", "/kept");
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    form->Form_Load();
+    EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(AutoOpen);
+    EXPECT_EQ(StoredText("CurrentFolder"), "/kept");
+}
+
+TEST_F(SequencerFixture, ASavedTabThatDoesNotExistChangesNoTab) {
+    StoreText("TabStrip", "7");
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    form->Form_Load();
+    const int before = form->TabStrip1->SelectedIndex();
+    form->Timer2_Timer();
+    EXPECT_EQ(form->LoadState, 1);
+    EXPECT_EQ(form->TabStrip1->SelectedIndex(), before);
+    EXPECT_EQ(StoredText("TabStrip"), "7");
+    EXPECT_EQ(RunTicks(), (std::vector<int>{2, 3, 4, 5}));
+}
+
+TEST_F(SequencerFixture, TheTimerDrivesTheStagesOnItsOwn) {
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    StoreText("TabStrip", "2");
+    form->Form_Load();
+    form->show();
+    // 100 ms to stage 0, then 300 ms per stage.
+    QTRY_COMPARE_WITH_TIMEOUT(form->LoadState, int16_t(5), 5000);
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(form->TabStrip1->SelectedIndex(), 2);
+    EXPECT_FALSE(form->ctlTools1->isHidden());
+    EXPECT_TRUE(form->Slika[CurWindow]->hasFocus());
+}
+
+// ---- Load Patient ------------------------------------------------------------------
+
+TEST_F(StartupFixture, ImageWindowsIgnoreTheMouseForAMomentAfterLoadPatient) {
+    form->Form_Load();
+    form->Timer2->stop();
+    form->cmdNovi->click();
+
+    // The dialog has closed; the guard holds for 100 ms more.
+    EXPECT_TRUE(MouseBlocked);
+    EXPECT_TRUE(form->Timer3->isActive());
+    EXPECT_EQ(form->Timer3->interval(), 100);
+    QTest::qWait(30);
+    EXPECT_TRUE(MouseBlocked);
+    QTRY_VERIFY_WITH_TIMEOUT(!MouseBlocked, 2000);
+    EXPECT_FALSE(form->Timer3->isActive());
+}
+
+}  // namespace

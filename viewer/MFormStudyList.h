@@ -1,0 +1,33 @@
+// The main window's study list as the study index sees it: the rows of
+// MForm::ListView (a report view with the columns "No", "Study", "Images"
+// and "Pos"). It registers itself as the study list while the main window
+// exists.
+#pragma once
+
+#include "viewer/StudyListView.h"
+
+#include <Qt>
+
+class MForm;
+
+// Item data of column 0 that holds a row's key ("x" and the study number).
+constexpr int kStudyRowKeyRole = Qt::UserRole;
+
+class MFormStudyList final : public StudyListView {
+public:
+    // Registers this view; the owner's ListView is looked up at each call, so
+    // the view may be made before the owner's controls exist.
+    explicit MFormStudyList(MForm* owner);
+    ~MFormStudyList() override;
+    MFormStudyList(const MFormStudyList&) = delete;
+    MFormStudyList& operator=(const MFormStudyList&) = delete;
+
+    void BeginFill() override;
+    void AddRow(const QString& key, const QString& text, const QString& description, const QString& imagesText,
+                const QString& orientation) override;
+    void EndFill() override;
+
+private:
+    MForm* owner_;
+    bool waitCursorShown_ = false;  // keeps the pointer stack balanced over repeated fills
+};
