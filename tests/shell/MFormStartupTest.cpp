@@ -8,6 +8,7 @@
 #include "platform/TabStrip.h"
 #include "shell/StartupDialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -333,7 +334,15 @@ TEST_F(SequencerFixture, TheTimerDrivesTheStagesOnItsOwn) {
 TEST_F(StartupFixture, ImageWindowsIgnoreTheMouseForAMomentAfterLoadPatient) {
     form->Form_Load();
     form->Timer2->stop();
+    // Load Patient shows the open-patient dialog modally: close it as soon as
+    // it is up, as a user pressing Cancel would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    closer.start(10);
     form->cmdNovi->click();
+    closer.stop();
 
     // The dialog has closed; the guard holds for 100 ms more.
     EXPECT_TRUE(MouseBlocked);
