@@ -5,6 +5,8 @@
 #include "shell/MForm.h"
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
+#include "tests/support/ImageFileWriter.h"
+#include "viewer/FolderScan.h"
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -168,6 +171,27 @@ TEST_F(MouseInput, APressActivatesAWindowThatAlreadyHasTheFocus) {
     Release(1, Qt::LeftButton, {10, 10});
     EXPECT_EQ(CurWindow, 1);
     EXPECT_EQ(form->ListView->topLevelItemCount(), 0);
+}
+
+TEST_F(MouseInput, ActivatingAWindowWithAnImageListsItsStudiesWithTheCurrentOneSelected) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::vector<fixtures::FolderImage> images;
+    for (const int study : {0, 2, 5}) {
+        images.push_back({"ABC", study, 1, ".ima", fixtures::TypicalImage("A^B", "7", study, 1)});
+    }
+    ASSERT_TRUE(fixtures::WritePatientFolder(folder.path().toStdString(), images));
+    ASSERT_EQ(ScanPatientFolder(folder.path()).size(), 1);
+    WindowRec& rec = WinRecs[3];
+    ASSERT_TRUE(TakeScannedPatient(rec, 0));
+    rec.CurStudy = 2;
+
+    Window(3)->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(form->ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(form->ListView->currentItem(), form->ListView->topLevelItem(2));
+    EXPECT_TRUE(form->ListView->topLevelItem(2)->isSelected());
+    EXPECT_EQ(rec.CurStudy, 2);
 }
 
 // ---- wheel connection ---------------------------------------------------------------
