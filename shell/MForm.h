@@ -200,6 +200,10 @@ protected:
 
 private:
     void CreateControls();
+    void CreateImageWindows();
+    void CreateWorkspacePanel();
+    void ConnectEvents();
+
     // Image-window mouse input (viewer/MFormMouse.cpp).
     void StartTool(int index, double x, double y);
     void PreviewTool(int index, double x, double y);
@@ -207,9 +211,6 @@ private:
     void HideToolPreviews(int index);
     void DragBrightnessContrast(int index, double x, double y);
     void PadPointer(int button, double x, double y);
-    void CreateImageWindows();
-    void CreateWorkspacePanel();
-    void ConnectEvents();
 };
 
 // The one main window of the run (nullptr before it is created).
