@@ -7,6 +7,7 @@
 #include "shell/LayoutGeometry.h"
 #include "shell/MouseWheel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,20 @@ void SetBlackBackground(QWidget* widget) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(palette);
+}
+
+// The desktop's own colours, set explicitly so the widget does not take
+// the black of the area it stands on.
+void SetDesktopColours(QWidget* widget) {
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, palette.color(g, r));
+        }
+    }
     widget->setPalette(palette);
 }
 
@@ -99,9 +114,13 @@ void MForm::CreateImageWindows() {
 }
 
 void MForm::CreateWorkspacePanel() {
+    // The panel and its controls use the desktop's own colours, not the
+    // black of the image area they stand on.
     picButtons = new QWidget(FormArea);
+    SetDesktopColours(picButtons);
     picButtons->setAutoFillBackground(true);
     picMask = new QWidget(FormArea);
+    SetDesktopColours(picMask);
     picMask->setAutoFillBackground(true);
 
     picC = new PictureBox(picButtons);

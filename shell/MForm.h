@@ -47,6 +47,9 @@ class MouseWheel;
 struct OffscreenBitmap {
     QImage Pixels;         // Format_RGB888, N x N; empty until created
     int32_t RowBytes = 0;  // 768 or 1536
+    // The same pixels widened to 32 bits after each render: Qt stretches
+    // and smooths 32-bit images several times faster than 24-bit ones.
+    QImage Pixels32;       // Format_RGB32, N x N
 };
 
 class MForm : public QMainWindow {
@@ -98,6 +101,7 @@ public:
     void DispOrjentaciju(int16_t index);
     void DispShape1();
     void DispText(int16_t window);
+    void DispShapes(int16_t index);  // the window's stored shapes, in list order (none yet)
 
     // ---- navigation -------------------------------------------------------------
     void CF1_Click(int16_t index);

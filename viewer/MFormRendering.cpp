@@ -1,16 +1,241 @@
 // Rendering an image window through the library, and the staged redraw.
+//
+// The library writes gray pixels straight into one of two off-screen
+// bitmaps (one per matrix size); Promeni then copies that bitmap onto the
+// window (through its 32-bit copy, which Qt resizes fastest), plain or
+// smoothed, and draws the overlays over it. The bitmaps are shared by all
+// windows: each render overwrites one completely and copies it out before
+// returning. The plain path allocates nothing.
 #include "shell/MForm.h"
 
+#include "annotate/SidePanels.h"
+#include "platform/Numbers.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "viewer/OverlayGeometry.h"
 #include "viewer/TessalLibrary.h"
+#include "viewer/ViewerState.h"
 
-void MForm::InitDCSlika() {}
+#include <QPainter>
+#include <QTimer>
 
-int16_t MForm::Promeni(int16_t index, bool) { return index; }
+#include <algorithm>
 
-void MForm::Osvezi() {}
+namespace {
 
-void MForm::Timer1_Timer() {}
+constexpr int kImageWindows = 4;
+constexpr int kLargeMatrix = 512;
+constexpr int kSmallMatrix = 256;
 
-void MForm::RefreshProzore() {}
+// Rows of exactly 3 x N bytes are the library's output layout. Qt pads rows
+// to 4 bytes, which 768 and 1536 already are; should that ever differ, the
+// bitmap is dropped, so the library is never handed memory it would shear
+// or overrun.
+void CreateOffscreenBitmap(OffscreenBitmap& bitmap, int n) {
+    bitmap.Pixels = QImage(n, n, QImage::Format_RGB888);
+    bitmap.Pixels32 = QImage(n, n, QImage::Format_RGB32);
+    bitmap.RowBytes = 3 * n;
+    if (!bitmap.Pixels.isNull() && bitmap.Pixels.bytesPerLine() != bitmap.RowBytes) bitmap.Pixels = QImage();
+}
 
-void MForm::Form_Unload() { TessalLibrary::CloseAllIMA(); }
+// Widens the rendered pixels into the bitmap's 32-bit copy, in place.
+void WidenTo32Bits(OffscreenBitmap& bitmap) {
+    QPainter painter(&bitmap.Pixels32);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, bitmap.Pixels);
+}
+
+// What a redraw of a window shows and where: its own image in itself, or in
+// subtraction mode the difference of windows 0 and 1 in window 2 or 3.
+struct RedrawTarget {
+    int16_t Window = 0;  // the window drawn into
+    bool Difference = false;
+    int16_t SlotA = 0;  // the image subtracted from ...
+    int16_t SlotB = 0;  // ... and the one subtracted
+};
+
+RedrawTarget ChooseTarget(int16_t index) {
+    RedrawTarget target;
+    target.Window = index;
+    target.SlotA = index;
+    // With one window shown, windows 2 and 3 are hidden: a difference drawn
+    // there would leave the shown window stale.
+    const bool subtracting = Subtract12 && !SubtractSuspended && WindowCount != 1;
+    if (subtracting && (index == 0 || index == 1)) {
+        target.Difference = true;
+        target.SlotA = index;
+        target.SlotB = static_cast<int16_t>(1 - index);
+        target.Window = static_cast<int16_t>(index + 2);
+    }
+    return target;
+}
+
+// A difference needs two images of one matrix size: the 256 and 512
+// functions read a fixed pixel count, so a mismatch would subtract
+// unrelated pixels.
+bool DifferencePossible() {
+    const WindowRec& a = WinRecs[0];
+    const WindowRec& b = WinRecs[1];
+    return a.Content == 1 && b.Content == 1 && a.MatrixSize == b.MatrixSize;
+}
+
+// Renders into the bitmap; false when nothing was rendered (no bitmap, the
+// library refused, or no difference possible). The pixel address is taken
+// afresh for each call, so it is never stale.
+bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& target, const WindowRec& source) {
+    if (bitmap.Pixels.isNull() || bitmap.Pixels32.isNull()) return false;
+    if (target.Difference && !DifferencePossible()) return false;
+    uint8_t* pixels = bitmap.Pixels.bits();
+    const int16_t offset = Numbers::RoundToInt16(source.DispOffset);
+    const int16_t divisor = Numbers::RoundToInt16(source.DispScale);
+    int16_t result = -1;
+    if (target.Difference) {
+        result = large ? TessalLibrary::SubIMA512(target.SlotA, target.SlotB, pixels, offset, divisor,
+                                                  source.PercentR, source.PercentG, source.PercentB)
+                       : TessalLibrary::SubIMA(target.SlotA, target.SlotB, pixels, offset, divisor,
+                                               source.PercentR, source.PercentG, source.PercentB);
+    } else {
+        result = large ? TessalLibrary::DispIMA512(target.SlotA, pixels, offset, divisor, source.PercentR,
+                                                   source.PercentG, source.PercentB)
+                       : TessalLibrary::DispIMA(target.SlotA, pixels, offset, divisor, source.PercentR,
+                                                source.PercentG, source.PercentB);
+    }
+    if (result == -1) return false;
+    WidenTo32Bits(bitmap);
+    return true;
+}
+
+// The whole bitmap resized smoothly to the window; the result also becomes
+// the window's persistent picture.
+void CopySmoothed(PictureBox& window, const QImage& bitmap) {
+    QImage& image = window.Image();
+    const QImage resized = bitmap.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, resized);
+    painter.end();
+    window.SetPictureFromImage();
+}
+
+// The record's source rectangle of the bitmap stretched over the window,
+// without smoothing. A rectangle without area shows nothing of the bitmap;
+// parts of it outside the bitmap show black.
+void CopyStretched(PictureBox& window, const QImage& bitmap, const WindowRec& rec) {
+    QImage& image = window.Image();
+    const QRect source(rec.SrcX, rec.SrcY, rec.SrcWidth, rec.SrcHeight);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (source.isEmpty() || !bitmap.rect().contains(source)) painter.fillRect(image.rect(), Qt::black);
+    if (source.isEmpty()) return;
+    painter.drawImage(QRectF(image.rect()), bitmap, QRectF(source));
+}
+
+// Shown in place of a render that did not happen, so a window never shows
+// what another window or another patient left in the shared bitmap.
+void ClearToBlack(PictureBox& window) {
+    window.Image().fill(Qt::black);
+    if (SoftImages) window.SetPictureFromImage();
+}
+
+// The header texts printed over the image, each at its line and side.
+void PrintHeaderTexts(PictureBox& window, const WindowRec& rec) {
+    window.SetFontSize(HeaderFontSize(window.width()));
+    const double lineHeight = window.TextHeight(QStringLiteral("XXX")) - 2;
+    for (int row = 0; row < WindowRecLimits::kHeaderTexts; ++row) {
+        const QString& text = rec.HeaderText[row];
+        window.CurrentY = HeaderTextTop(HeaderLine[row], lineHeight, window.ScaleHeight());
+        window.CurrentX = HeaderTextLeft(HeaderSide[row], window.width(), window.TextWidth(text));
+        window.Print(text);
+    }
+}
+
+// The pad's marker and the tools panel's readout for the active window. A
+// position that cannot be computed leaves the marker where it is.
+void ShowActiveReadouts(MForm& form) {
+    const WindowRec* rec = RecordOf(CurWindow);
+    if (!rec) return;
+    const PadMarkerPosition marker = PlacePadMarker(*rec, form.picC->ScaleWidth(), form.picC->ScaleHeight(),
+                                                    form.Shape4->Width, form.Shape4->Height);
+    if (marker.Left) form.Shape4->Left = *marker.Left;
+    if (marker.Top) form.Shape4->Top = *marker.Top;
+    form.picC->Refresh();
+    form.ctlTools1->ColorLabelCaption(ColorLabelText(*rec));
+}
+
+// An image name without its four-character extension.
+QString NameWithoutExtension(const QString& name) { return name.left(std::max<qsizetype>(0, name.size() - 4)); }
+
+}  // namespace
+
+void MForm::InitDCSlika() {
+    CreateOffscreenBitmap(Offscreen256, kSmallMatrix);
+    CreateOffscreenBitmap(Offscreen512, kLargeMatrix);
+}
+
+// xBlur is set while a drag is in progress; the drawing is the same.
+int16_t MForm::Promeni(int16_t index, bool) {
+    if (!InRange(index, kImageWindows)) return index;
+    const WindowRec& rec = WinRecs[index];
+    if (rec.Content == 0) return index;
+
+    const bool large = rec.MatrixSize == kLargeMatrix;
+    OffscreenBitmap& bitmap = large ? Offscreen512 : Offscreen256;
+    const RedrawTarget target = ChooseTarget(index);
+    PictureBox& window = *Slika[target.Window];
+
+    if (!RenderIntoBitmap(bitmap, large, target, rec)) ClearToBlack(window);
+    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32);
+    else CopyStretched(window, bitmap.Pixels32, WinRecs[target.Window]);
+
+    // A difference image carries none of the overlays of its sources.
+    if (!target.Difference) {
+        if (TextOnImages) PrintHeaderTexts(window, rec);
+        DispMetar(target.Window);
+        DispOrjentaciju(target.Window);
+    }
+    if (target.Window == CurWindow) ShowActiveReadouts(*this);
+    window.Refresh();
+    return target.Window;
+}
+
+void MForm::Osvezi() {
+    RedrawNext = 0;
+    Timer1->start();
+}
+
+// One window per tick; a tick that finds the previous one still running
+// does nothing.
+void MForm::Timer1_Timer() {
+    if (RedrawBusy) return;
+    RedrawBusy = true;
+    // After a difference the pass goes on behind the window that received it.
+    RedrawNext = Promeni(RedrawNext, false);
+    RedrawNext = static_cast<int16_t>(RedrawNext + 1);
+    if (RedrawNext > WindowCount - 1) {
+        RedrawNext = 0;
+        Timer1->stop();
+        SubtractSuspended = false;
+    }
+    RedrawBusy = false;
+}
+
+void MForm::RefreshProzore() {
+    DispShape1();
+    DispText(CurWindow);
+    const WindowRec* rec = RecordOf(CurWindow);
+    if (!rec) return;
+    const QString name =
+        InRange(rec->CurImage, WindowRecLimits::kImageSlots) ? rec->ImageNames[rec->CurImage] : QString();
+    ctlTools1->lblFileNameCaption(NameWithoutExtension(name));
+    ctlTools1->ColorLabelCaption(ColorLabelText(*rec));
+}
+
+// Releases the bitmaps, the library's slots and the temporary print files.
+// Nothing is drawn after this: the redraw pass stops with it.
+void MForm::Form_Unload() {
+    Timer1->stop();
+    Offscreen256 = OffscreenBitmap{};
+    Offscreen512 = OffscreenBitmap{};
+    TessalLibrary::CloseAllIMA();
+    BrisiImaTmp();
+}

@@ -9,7 +9,7 @@
 #include "viewer/ViewerState.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -42,7 +42,12 @@ void OpenForm::CreateControls() {
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     // The number field is 12 characters wide in every row; in a fixed-pitch
     // font the names then start in one column.
-    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The system's monospace family is not always marked fixed-pitch by
+    // fontconfig, so ask for the typewriter face the header texts use.
+    QFont fixedPitch(QStringLiteral("Courier New"));
+    fixedPitch.setStyleHint(QFont::TypeWriter);
+    fixedPitch.setFixedPitch(true);
+    List1->setFont(fixedPitch);
     List1->setMinimumSize(320, 320);
 
     Check2 = new QCheckBox(this);

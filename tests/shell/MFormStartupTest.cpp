@@ -7,6 +7,8 @@
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include "shell/StartupDialogs.h"
+#include "tests/support/ImageFileWriter.h"
+#include "viewer/WindowRec.h"
 
 #include <QApplication>
 #include <QDir>
@@ -279,16 +281,34 @@ TEST_F(SequencerFixture, ADialogThatDoesNotHandBackStillLetsTheStartUpFinish) {
     EXPECT_EQ(guideHandBacks, 1);
 }
 
-TEST_F(SequencerFixture, AFolderOnTheCommandLineIsSavedAndOpened) {
+TEST_F(SequencerFixture, AFolderOnTheCommandLineIsSavedAndItsFirstPatientShownInWindowZero) {
     QTemporaryDir patients;
     ASSERT_TRUE(patients.isValid());
-    SetProgramCommandLine("\"" + patients.path() + "\"");
+    // Two patients; "B" sorts first, so it is the one opened.
+    fixtures::FolderImage second{"C", 0, 1, ".ima", fixtures::TypicalImage("CARL", "2", 0, 1)};
+    fixtures::FolderImage first{"B", 0, 1, ".ima", fixtures::TypicalImage("BERTA", "1", 0, 1)};
+    first.spec.pixel = [](int, int) { return uint16_t{2000}; };
+    ASSERT_TRUE(fixtures::WritePatientFolder(patients.path().toStdString(), {second, first}));
+    SetProgramCommandLine("\"" + patients.path() + "/B-0-1.ima\"");
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");
+    form->resize(1024, 700);
     form->Form_Load();
 
     EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(StoredText("CurrentFolder"), QDir::cleanPath(patients.path()));
+    EXPECT_FALSE(AutoOpen);
+    const WindowRec& rec = WinRecs[0];
+    EXPECT_EQ(rec.Content, 1);
+    EXPECT_EQ(rec.PatientKeys[rec.CurPatient], "B");
+    EXPECT_EQ(rec.ImageNames[rec.CurImage], "B-0-1.ima");
+    EXPECT_EQ(rec.HeaderText[0], "BERTA");
+    // The image is drawn: its uniform value renders to a gray away from the
+    // corner texts and the scale bar.
+    const PictureBox* window0 = form->Slika[0];
+    const QRgb middle = window0->Image().pixel(window0->width() / 2, window0->height() / 2);
+    EXPECT_NE(qGray(middle), 0);
+    EXPECT_EQ(qRed(middle), qBlue(middle));
 }
 
 TEST_F(SequencerFixture, AnUnusableCommandLineStartsWithoutAFolder) {

@@ -1,0 +1,168 @@
+// Redrawing one image window (Promeni) for both matrix sizes into windows
+// of 256, 520 and 1040 pixels, plain and smoothed, beside the library's
+// 512 x 512 render alone (the baseline). A brightness drag redraws on every
+// mouse move, so a 512 image in a 1040-pixel window should stay well within
+// one 60 Hz frame (16.7 ms).
+//
+// The BM_Resize lines time the candidate ways of resizing the rendered
+// bitmap onto a window by themselves: from the 24-bit bitmap directly, or
+// through a 32-bit copy, which Qt stretches and smooths several times
+// faster even with the copy counted.
+#include "bench/support/BaselineRatio.h"
+#include "platform/PictureBox.h"
+#include "shell/MForm.h"
+#include "shell/ShellState.h"
+#include "tests/support/ImageFileWriter.h"
+#include "viewer/TessalLibrary.h"
+#include "viewer/ViewerProcedures.h"
+#include "viewer/ViewerState.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Window 0 shows a 256 image (slot 0), window 1 a 512 image (slot 1), both
+// with their header texts, scale bar and orientation letters on.
+struct Scene {
+    QTemporaryDir folder;
+    std::unique_ptr<MForm> form;
+
+    Scene() {
+        ResetViewerState();
+        ResetShellState();
+        InitViewerState();
+        TextOnImages = true;
+        form = std::make_unique<MForm>();
+        form->InitDCSlika();
+        Load(0, 256);
+        Load(1, 512);
+    }
+
+    void Load(int window, int matrix) {
+        fixtures::ImageFileSpec spec = fixtures::TypicalImage("Patient Name", "4272", 1, 1, matrix);
+        spec.pixel = [matrix](int x, int y) {
+            const int dx = x - matrix / 2, dy = y - matrix / 2;
+            return static_cast<uint16_t>(dx * dx + dy * dy < matrix * matrix / 7 ? 900 + (x * 3 + y * 5) % 700 : 20);
+        };
+        const std::string path = folder.filePath(QStringLiteral("w%1.ima").arg(window)).toStdString();
+        if (!fixtures::WriteImageFile(path, spec) ||
+            TessalLibrary::LoadIMAFile(static_cast<int16_t>(window), path.c_str()) != matrix) {
+            std::fprintf(stderr, "cannot load %s through the image library\n", path.c_str());
+            std::exit(1);
+        }
+        WindowRec& rec = WinRecs[window];
+        rec.Content = 1;
+        rec.MatrixSize = static_cast<int16_t>(matrix);
+        rec.SrcWidth = rec.SrcHeight = static_cast<int16_t>(matrix);
+        rec.DispOffset = 0;
+        rec.DispScale = 60;
+        rec.MaxPixel = 1600;
+        for (const auto& [row, text] : spec.texts) rec.HeaderText[row] = QString::fromStdString(text);
+    }
+};
+
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+void BM_DispIMA512(benchmark::State& state) {
+    TheScene();
+    std::vector<uint8_t> out(512 * 512 * 3);
+    for (auto _ : state) {
+        TessalLibrary::DispIMA512(1, out.data(), 0, 60, 100, 100, 100);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_DispIMA512);
+
+// Args: matrix size, window size, smoothed (0/1). The offset changes on
+// every call, as it does during a drag.
+void BM_Promeni(benchmark::State& state) {
+    Scene& scene = TheScene();
+    const int window = state.range(0) == 512 ? 1 : 0;
+    const int size = static_cast<int>(state.range(1));
+    scene.form->Slika[window]->resize(size, size);
+    SoftImages = state.range(2) != 0;
+    CurWindow = static_cast<int16_t>(window);
+    int step = 0;
+    for (auto _ : state) {
+        WinRecs[window].DispOffset = static_cast<float>(step++ % 64);
+        benchmark::DoNotOptimize(scene.form->Promeni(static_cast<int16_t>(window), true));
+    }
+    SoftImages = false;
+}
+BENCHMARK(BM_Promeni)
+    ->ArgNames({"matrix", "window", "soft"})
+    ->ArgsProduct({{256, 512}, {256, 520, 1040}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The resize candidates alone: a 512 bitmap onto a window image of the
+// given size.
+QImage Bitmap512() {
+    Scene& scene = TheScene();
+    scene.form->Promeni(1, false);
+    return scene.form->Offscreen512.Pixels.copy();
+}
+
+// Draws source over the whole of target, resized by the painter.
+void Paint(QImage& target, const QImage& source, bool painterSmoothing) {
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, painterSmoothing);
+    painter.drawImage(QRectF(target.rect()), source);
+}
+
+// Args: way (0 from the 24-bit bitmap, 1 through a 32-bit copy made in
+// place as Promeni does, 2 the painter's bilinear smoothing), smoothed
+// (0/1; smoothing other than the painter's is QImage::scaled), window size.
+void BM_Resize(benchmark::State& state) {
+    const QImage bitmap = Bitmap512();
+    QImage wide(bitmap.size(), QImage::Format_RGB32);
+    const int way = static_cast<int>(state.range(0));
+    const bool smooth = state.range(1) != 0;
+    const int size = static_cast<int>(state.range(2));
+    QImage window(size, size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const QImage* source = &bitmap;
+        if (way == 1) {
+            Paint(wide, bitmap, false);
+            source = &wide;
+        }
+        if (way == 2) Paint(window, *source, true);
+        else if (smooth) Paint(window, source->scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), false);
+        else Paint(window, *source, false);
+    }
+}
+BENCHMARK(BM_Resize)
+    ->ArgNames({"way", "soft", "window"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {256, 520, 1040}})
+    ->ArgsProduct({{2}, {1}, {256, 520, 1040}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_PromeniWithoutTexts(benchmark::State& state) {
+    TextOnImages = false;
+    BM_Promeni(state);
+    TextOnImages = true;
+}
+BENCHMARK(BM_PromeniWithoutTexts)
+    ->ArgNames({"matrix", "window", "soft"})
+    ->ArgsProduct({{512}, {256, 1040}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_FONT_DPI", "96", 0);
+    QApplication app(argc, argv);
+    return bench_support::RunWithBaseline(argc, argv, "BM_DispIMA512");
+}
