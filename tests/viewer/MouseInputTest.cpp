@@ -7,6 +7,7 @@
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
 #include "viewer/FolderScan.h"
+#include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,33 @@ INSTANTIATE_TEST_SUITE_P(
         LeftDragCase{"SubtractionLeavesWindow3", 3, true, 10, 0, 50, {200, 100}, {100, 100}, 100, 50},
         LeftDragCase{"NoMovementNoChange", 0, false, 10, 7.5f, 33.25f, {90, 90}, {90, 90}, 7.5f, 33.25f}),
     [](const ::testing::TestParamInfo<LeftDragCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MouseInput, ALeftClickWithoutMovementKeepsTheValuesAndDrawsTheWindowAgain) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    fixtures::ImageFileSpec spec;
+    spec.pixel = [](int, int) { return uint16_t{1000}; };
+    const std::string path = folder.filePath(QStringLiteral("ABC-0-1.ima")).toStdString();
+    ASSERT_TRUE(fixtures::WriteImageFile(path, spec));
+    form->InitDCSlika();
+    ASSERT_EQ(TessalLibrary::LoadIMAFile(0, path.c_str()), 256);
+    WindowRec& rec = WithImage(0, 0);
+    rec.MatrixSize = rec.SrcWidth = rec.SrcHeight = 256;
+    rec.DispOffset = 0;
+    rec.DispScale = 40;
+    QImage& picture = Window(0)->Image();
+    picture.fill(Qt::magenta);
+
+    Press(0, Qt::LeftButton, {100, 100});
+    Release(0, Qt::LeftButton, {100, 100});
+    EXPECT_FLOAT_EQ(rec.DispOffset, 0);
+    EXPECT_FLOAT_EQ(rec.DispScale, 40);
+    // Drawn again: the image's gray has replaced the marker colour.
+    const QRgb middle = picture.pixel(picture.rect().center());
+    EXPECT_NE(middle, QColor(Qt::magenta).rgb());
+    EXPECT_TRUE(qRed(middle) == qGreen(middle) && qGreen(middle) == qBlue(middle));
+    TessalLibrary::CloseAllIMA();
+}
 
 TEST_F(MouseInput, LeftDragStepsFromTheLastPointEvenOnAnEmptyWindow) {
     WindowRec& rec = WinRecs[1];
