@@ -124,6 +124,12 @@ public:
     void MovePicC(double x, double y);
     void Picture1_Click();
     void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y);
+    // The study list shows the active window's studies (emptied for a window
+    // without an image), with its current study selected and scrolled to.
+    void RefillStudyList();
+    bool MoveBusy = false;  // a pointer move over an image window is being handled
+    // Per image window: its last right press was not swallowed by MouseBlocked.
+    std::array<bool, 4> RightPressAccepted{};
 
     // ---- cross-reference slice lines ---------------------------------------------
     void DispCurrSlice();
@@ -138,6 +144,7 @@ public:
     void MoveShape(int index, int which, double x0, double y0, double x, double y);
     void MoveArrow(int index, double x0, double y0, double x, double y);
     void ToggleLayout();
+    int ToggleLayoutCalls = 0;  // counted by ToggleLayout until the layout switch is built
     void ToggleOption(int option, bool applyOnly);
     void ToggleMouseSpeed();
     void ToggleFixedWindow();
@@ -200,6 +207,14 @@ private:
     void CreateImageWindows();
     void CreateWorkspacePanel();
     void ConnectEvents();
+
+    // Image-window mouse input (viewer/MFormMouse.cpp).
+    void StartTool(int index, double x, double y);
+    void PreviewTool(int index, double x, double y);
+    void ShowPreviewLine(int index, double x0, double y0, double x, double y);
+    void HideToolPreviews(int index);
+    void DragBrightnessContrast(int index, double x, double y);
+    void PadPointer(int button, double x, double y);
 };
 
 // The one main window of the run (nullptr before it is created).

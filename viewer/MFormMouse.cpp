@@ -1,14 +1,344 @@
 // Mouse input on the image windows and on the brightness/contrast pad.
+//
+// Left button: a press activates the window, a drag sets its brightness
+// (across) and contrast (down), a double click switches between one and
+// four windows. Right button: the current drawing tool (MType) starts at the
+// press, shows a live preview while the pointer moves and is handed to
+// ImageMouseUp at the release, which stores the shape.
 #include "shell/MForm.h"
 
-void MForm::Slika_MouseDown(int, int, int, double, double) {}
-void MForm::Slika_MouseMove(int, int, int, double, double) {}
-void MForm::Slika_MouseUp(int, int, int, double, double) {}
-void MForm::Slika_DblClick(int) {}
-void MForm::Slika_GotFocus(int) {}
-void MForm::picC_MouseDown(int, int, double, double) {}
-void MForm::picC_MouseMove(int, int, double, double) {}
-void MForm::picC_MouseUp(int, int, double, double) {}
-void MForm::MovePicC(double, double) {}
-void MForm::Picture1_Click() {}
-void MForm::CenterLabel(QLabel*, int, double, double, double, double) {}
+#include "annotate/AnnotateState.h"
+#include "platform/Numbers.h"
+#include "platform/PictureBox.h"
+#include "shell/MouseWheel.h"
+#include "viewer/ImaInit.h"
+#include "viewer/MouseMath.h"
+#include "viewer/ViewerState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kImageWindows = 4;
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+enum Tool : int16_t { kLineTool = 0, kCircleTool = 1, kTextTool = 2, kFreehandTool = 3, kArrowTool = 4 };
+
+bool HoldsImage(const WindowRec& rec) { return rec.Content == 1; }
+
+// The image window's record, or nullptr for an index that is no image window.
+WindowRec* ImageWindowRecord(int index) { return InRange(index, kImageWindows) ? RecordOf(index) : nullptr; }
+
+int WholeUnits(double value) { return Numbers::RoundToInt32(value); }
+
+// The live length with the user's decimal separator, which may be more than
+// one byte: the text is formatted with a point and the point swapped.
+QString LocalLengthText(const WindowRec& rec, double x, double y) {
+    QString text = LiveLengthText(rec.DownX, rec.DownY, x, y, rec.PixPerMmX, rec.PixPerMmY, '.');
+    const QString separator = QLocale().decimalPoint();
+    if (separator != QStringLiteral(".")) text.replace(u'.', separator);
+    return text;
+}
+
+// Clears MoveBusy when the move handler returns, whichever way.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+// ---- activation ----------------------------------------------------------------
+
+void MForm::Slika_GotFocus(int index) {
+    if (!InRange(index, kImageWindows) || index == CurWindow) return;
+    CurWindow = static_cast<int16_t>(index);
+    DispShape1();
+    RefreshProzore();
+    RefillStudyList();
+    LoadActiveText();
+}
+
+void MForm::RefillStudyList() {
+    const WindowRec* rec = ImageWindowRecord(CurWindow);
+    if (!rec) return;
+    if (!HoldsImage(*rec)) {
+        ListView->clear();
+        return;
+    }
+    ImaInit::FillStudyList(rec->CurPatient, true);
+    // Row CurStudy + 1 counted from 1 is item CurStudy counted from 0.
+    if (QTreeWidgetItem* row = ListView->topLevelItem(rec->CurStudy)) {
+        ListView->setCurrentItem(row);
+        ListView->scrollToItem(row);
+    }
+}
+
+// ---- press -----------------------------------------------------------------------
+
+void MForm::Slika_MouseDown(int index, int button, int, double x, double y) {
+    WindowRec* rec = ImageWindowRecord(index);
+    if (!rec) return;
+    LastButton = static_cast<int16_t>(button);
+    LastMouseX[index] = WholeUnits(x);
+    LastMouseY[index] = WholeUnits(y);
+    // A right release acts only on a press that was accepted here, so a
+    // release after a blocked press cannot commit a stale preview.
+    if (button == kRightButton) RightPressAccepted[index] = !MouseBlocked;
+    if (MouseBlocked) return;
+
+    if (index != CurWindow) {
+        CurWindow = static_cast<int16_t>(index);
+        RefreshProzore();
+        RefillStudyList();
+    }
+    if (button == kLeftButton) {
+        LoadActiveText();
+        DispCurrSlice();
+    }
+    if (button != kRightButton) return;
+    if (!HoldsImage(*rec)) {
+        rec->FreehandState = 0;
+        rec->FreehandActive = false;
+        HideToolPreviews(index);
+        rec->DragActive = false;
+        return;
+    }
+    rec->DragActive = true;
+    StartTool(index, x, y);
+}
+
+void MForm::StartTool(int index, double x, double y) {
+    WindowRec& rec = WinRecs[index];
+    const auto startAt = [&rec, x, y] {
+        rec.DownX = static_cast<float>(x);
+        rec.DownY = static_cast<float>(y);
+    };
+    switch (MType) {
+    case kLineTool:
+        rec.FreehandState = 0;
+        rec.FreehandActive = false;
+        startAt();
+        ShowPreviewLine(index, x, y, x, y);
+        Label1[index]->clear();
+        Label1[index]->adjustSize();
+        Label1[index]->show();
+        break;
+    case kCircleTool: {
+        rec.FreehandState = 0;
+        rec.FreehandActive = false;
+        startAt();
+        ShapeControl* circle = Shape2[index];
+        circle->Left = x;
+        circle->Top = y;
+        circle->Width = circle->Height = 0;
+        circle->Visible = true;
+        Slika[index]->update();
+        Label1[index]->hide();
+        break;
+    }
+    case kTextTool:
+        // One text box at a time: a box open in any window keeps its text.
+        if (TextEditWindow >= 0) break;
+        txtPP[index]->clear();
+        txtPP[index]->show();
+        startAt();
+        txtPP[index]->setFocus();
+        TextEditWindow = static_cast<int16_t>(index);
+        txtPP[index]->move(WholeUnits(x), WholeUnits(y));
+        break;
+    case kFreehandTool:
+        rec.FreehandActive = true;
+        if (rec.FreehandState == 0) {
+            // A new figure. Its bounding box starts inverted so that the
+            // first segment sets it.
+            startAt();
+            rec.FreehandStartX = rec.DownX;
+            rec.FreehandStartY = rec.DownY;
+            rec.FreehandState = 1;
+            rec.FreehandMinX = static_cast<float>(Slika[index]->ScaleWidth());
+            rec.FreehandMaxX = 0;
+            rec.FreehandMinY = static_cast<float>(Slika[index]->ScaleHeight());
+            rec.FreehandMaxY = 0;
+        }
+        ShowPreviewLine(index, rec.DownX, rec.DownY, x, y);
+        Label1[index]->hide();
+        break;
+    case kArrowTool:
+        startAt();
+        MoveArrow(index, x, y, x + 1, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void MForm::ShowPreviewLine(int index, double x0, double y0, double x, double y) {
+    LineControl* line = Line1[index];
+    line->X1 = x0;
+    line->Y1 = y0;
+    line->X2 = x;
+    line->Y2 = y;
+    line->Visible = true;
+    Slika[index]->update();
+}
+
+void MForm::HideToolPreviews(int index) {
+    Line1[index]->Visible = false;
+    Shape2[index]->Visible = false;
+    Label1[index]->hide();
+    Slika[index]->update();
+}
+
+// ---- move ------------------------------------------------------------------------
+
+void MForm::Slika_MouseMove(int index, int button, int, double x, double y) {
+    WindowRec* rec = ImageWindowRecord(index);
+    if (!rec) return;
+    if (button > 0 && MouseBlocked) return;
+    // Moves that arrive while one is handled (from a nested event loop) are
+    // dropped, not queued: the next move brings the pointer's new place.
+    if (MoveBusy) return;
+    const BusyFlag busy(MoveBusy);
+
+    if (HoldsImage(*rec) && LoadState > 4 && MouseWheel1->hWndConnected() != Slika[index]) {
+        MouseWheel1->WheelConnect(Slika[index]);
+        WheelTarget = static_cast<int16_t>(index);
+        MouseWheel1->SetAutoDisconnect(true);
+    }
+
+    // The freehand rubber band follows the pointer between clicks, with no
+    // button held.
+    if ((button == kRightButton || rec->FreehandActive) && rec->DragActive) PreviewTool(index, x, y);
+
+    if (button == kLeftButton) DragBrightnessContrast(index, x, y);
+}
+
+void MForm::PreviewTool(int index, double x, double y) {
+    const WindowRec& rec = WinRecs[index];
+    switch (MType) {
+    case kLineTool:
+        MoveShape(index, 0, rec.DownX, rec.DownY, x, y);
+        // Without a usable spacing the text is empty: no millimetres to show.
+        Label1[index]->setText(LocalLengthText(rec, x, y));
+        Label1[index]->adjustSize();
+        CenterLabel(Label1[index], index, rec.DownX, rec.DownY, x, y);
+        break;
+    case kCircleTool:
+        MoveShape(index, 1, rec.DownX, rec.DownY, x, y);
+        break;
+    case kFreehandTool:
+        MoveShape(index, 0, rec.DownX, rec.DownY, x, y);
+        break;
+    case kArrowTool:
+        MoveArrow(index, rec.DownX, rec.DownY, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+void MForm::DragBrightnessContrast(int index, double x, double y) {
+    WindowRec& rec = WinRecs[index];
+    LeftDragState state;
+    state.DispOffset = rec.DispOffset;
+    state.DispScale = rec.DispScale;
+    state.LastMouseX = LastMouseX[index];
+    state.LastMouseY = LastMouseY[index];
+    const DragFactors factors{DragMulX, DragMulY, DragDivX, DragDivY};
+    const LeftDragState after = LeftDragStep(state, x, y, index, Subtract12, factors);
+    rec.DispOffset = after.DispOffset;
+    rec.DispScale = after.DispScale;
+    LastMouseX[index] = after.LastMouseX;
+    LastMouseY[index] = after.LastMouseY;
+    Promeni(static_cast<int16_t>(index), true);
+}
+
+// ---- release and double click -------------------------------------------------------
+
+void MForm::Slika_MouseUp(int index, int button, int shift, double x, double y) {
+    WindowRec* rec = ImageWindowRecord(index);
+    if (!rec) return;
+    if (button == kLeftButton) {
+        Promeni(static_cast<int16_t>(index), false);
+        return;
+    }
+    if (button != kRightButton || !RightPressAccepted[index] || !HoldsImage(*rec)) return;
+
+    const bool moved = std::fabs(rec->DownX - x) >= 1 || std::fabs(rec->DownY - y) >= 1;
+    if (moved) {
+        // A text is stored when its box loses the focus, not here.
+        if (MType != kTextTool) ImageMouseUp(index, button, shift, x, y);
+    } else if (rec->FreehandActive) {
+        // A click without movement adds the segment from the last point.
+        ImageMouseUp(index, button, shift, x, y);
+    } else {
+        // A click without movement draws nothing; an open text box stays.
+        HideToolPreviews(index);
+        rec->DragActive = false;
+    }
+}
+
+void MForm::Slika_DblClick(int index) {
+    WindowRec* rec = ImageWindowRecord(index);
+    if (!rec) return;
+    if (!rec->FreehandActive && LastButton == kLeftButton) {
+        // The clicks that follow the switch would land on a window that has
+        // just moved: ignore them until Timer3 has run.
+        MouseBlocked = true;
+        ToggleLayout();
+        DoText();
+        Timer3->start();
+    } else if (rec->FreehandActive && LastButton == kRightButton) {
+        rec->FreehandState = 2;
+        ImageMouseUp(index, kRightButton, 0, 0, 0);
+    }
+}
+
+// ---- distance label ----------------------------------------------------------------
+
+void MForm::CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y) {
+    if (!label || !InRange(index, kImageWindows)) return;
+    const PictureBox* window = Slika[index];
+    const LabelPosition place = CenterLabelPosition(label->width(), label->height(), window->ScaleWidth(),
+                                                    window->ScaleHeight(), x0, y0, x, y);
+    label->move(WholeUnits(place.Left), WholeUnits(place.Top));
+}
+
+// ---- brightness/contrast pad -----------------------------------------------------------
+
+void MForm::picC_MouseDown(int button, int, double x, double y) { PadPointer(button, x, y); }
+void MForm::picC_MouseMove(int button, int, double x, double y) { PadPointer(button, x, y); }
+void MForm::picC_MouseUp(int button, int, double x, double y) { PadPointer(button, x, y); }
+
+void MForm::PadPointer(int button, double x, double y) {
+    const WindowRec* rec = ImageWindowRecord(CurWindow);
+    if (button == kLeftButton && rec && HoldsImage(*rec)) MovePicC(x, y);
+}
+
+void MForm::MovePicC(double x, double y) {
+    WindowRec* rec = ImageWindowRecord(CurWindow);
+    if (!rec) return;
+    const PadPointResult point =
+        ContrastPadPoint(x, y, picC->ScaleWidth(), picC->ScaleHeight(), HoldsImage(*rec), UnsignedMaxPixel(*rec));
+    if (!point.Accepted) return;
+    if (point.DispOffset) rec->DispOffset = *point.DispOffset;
+    if (point.DispScale) rec->DispScale = *point.DispScale;
+    // Rendering also moves the pad's marker to the new values.
+    if (point.Render) Promeni(CurWindow, true);
+}
+
+void MForm::Picture1_Click() { Picture1->hide(); }
