@@ -247,12 +247,14 @@ void MForm::PopuniSve() {
     Lock34 = lock34;
     if (steps < 1) return;
 
-    // The frame, the labels and the study list follow window 0 again, not
-    // the window the last copy went into.
+    // The frame, the labels, the study list and the other windows'
+    // cross-reference lines follow window 0 again, not the window the last
+    // copy went into.
     RefreshProzore();
     WindowRec& rec = WinRecs[0];
     if (rec.Content == 1) {
         ImaInit::FillStudyList(rec.CurPatient, true);
         SelectStudyRow(ListView, rec.CurStudy);
     }
+    DispCurrSlice();
 }

@@ -250,4 +250,16 @@ TEST_F(CrossReference, CtrlClickOnAStudyRowDrawsItsSlicesOnTheActiveImageAndChan
     for (const int row : {46 + 115, 150, 100}) EXPECT_NE(image.pixel(100, row), qRgb(255, 255, 255)) << row;
 }
 
+TEST_F(CrossReference, AfterFillingAllWindowsTheLinesShowWindowZerosSlice) {
+    // Filling the windows makes each following window active in turn; at the
+    // end window 0 is active again and the others show where its slice cuts.
+    Open(0, kABC, kSagittal);
+    form().PopuniSve();
+    ASSERT_EQ(CurWindow, 0);
+    ASSERT_EQ(WinRecs[3].CurStudy, kOtherDay);
+    ExpectLines(1, Vertical(10 + 128 - 21), Vertical(14 + 128 - 21));
+    ExpectLines(2, Vertical(10 + 128 - 31), Vertical(14 + 128 - 31));
+    EXPECT_FALSE(LinesShown(3));  // another day
+}
+
 }  // namespace
