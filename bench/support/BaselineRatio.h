@@ -3,6 +3,10 @@
 // Ratios survive a noisy or slow machine far better than absolute times.
 //
 // Use: VANTOREL_BENCHMARK_MAIN_WITH_BASELINE("BM_Memcpy786432")
+// or, when benchmarks have baselines of their own, call
+// bench_support::RunWithBaselines(argc, argv, "BM_Default",
+//     {{"BM_Scan", "BM_ScanBaseline"}}) from main: a benchmark whose name
+// starts with a listed prefix is compared with that prefix's baseline.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,13 +14,18 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench_support {
 
+// Benchmark-name prefix and the baseline it is compared with.
+using BaselineFor = std::vector<std::pair<std::string, std::string>>;
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::string baseline) : baseline_(std::move(baseline)) {}
+    explicit RatioReporter(std::string baseline, BaselineFor own = {})
+        : baseline_(std::move(baseline)), own_(std::move(own)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -31,23 +40,31 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto base = findBaseline();
-        if (base == times_.end() || base->second <= 0) {
-            std::printf("\nno baseline '%s' in this run: no ratios\n", baseline_.c_str());
-            return;
-        }
-        const double baseNs = inNanoseconds(base->first);
-        std::printf("\nTime per iteration as a ratio to %s (%.1f ns):\n", base->first.c_str(), baseNs);
+        std::printf("\nTime per iteration as a ratio to its baseline in this run:\n");
         for (const std::string& name : order_) {
-            std::printf("  %-48s %8.2f x   (%.1f ns)\n", name.c_str(), inNanoseconds(name) / baseNs,
-                        inNanoseconds(name));
+            const std::string baseline = BaselineOf(name);
+            const auto base = Find(baseline);
+            if (base == times_.end() || base->second <= 0) {
+                std::printf("  %-48s (no baseline '%s' in this run)\n", name.c_str(), baseline.c_str());
+                continue;
+            }
+            const double baseNs = inNanoseconds(base->first);
+            std::printf("  %-48s %8.2f x %-28s (%.1f ns)\n", name.c_str(), inNanoseconds(name) / baseNs,
+                        base->first.c_str(), inNanoseconds(name));
         }
     }
 
 private:
-    std::map<std::string, double>::iterator findBaseline() {
+    std::string BaselineOf(const std::string& name) const {
+        for (const auto& [prefix, baseline] : own_) {
+            if (name.rfind(prefix, 0) == 0) return baseline;
+        }
+        return baseline_;
+    }
+
+    std::map<std::string, double>::iterator Find(const std::string& baseline) {
         for (auto it = times_.begin(); it != times_.end(); ++it) {
-            if (it->first == baseline_ || it->first.rfind(baseline_ + "/", 0) == 0) return it;
+            if (it->first == baseline || it->first.rfind(baseline + "/", 0) == 0) return it;
         }
         return times_.end();
     }
@@ -57,18 +74,23 @@ private:
     }
 
     std::string baseline_;
+    BaselineFor own_;
     std::vector<std::string> order_;
     std::map<std::string, double> times_;
     std::map<std::string, benchmark::TimeUnit> units_;
 };
 
-inline int RunWithBaseline(int argc, char** argv, const char* baseline) {
+inline int RunWithBaselines(int argc, char** argv, const char* baseline, BaselineFor own) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(baseline);
+    RatioReporter reporter(baseline, std::move(own));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
+}
+
+inline int RunWithBaseline(int argc, char** argv, const char* baseline) {
+    return RunWithBaselines(argc, argv, baseline, {});
 }
 
 }  // namespace bench_support

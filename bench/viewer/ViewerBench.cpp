@@ -169,4 +169,7 @@ BENCHMARK(BM_StudyListBaselineReads)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-VANTOREL_BENCHMARK_MAIN_WITH_BASELINE("BM_StudyListBaselineReads")
+int main(int argc, char** argv) {
+    return bench_support::RunWithBaselines(argc, argv, "BM_StudyListBaselineReads",
+                                           {{"BM_Scan", "BM_ScanBaselineReads"}});
+}
