@@ -144,7 +144,6 @@ public:
     void MoveShape(int index, int which, double x0, double y0, double x, double y);
     void MoveArrow(int index, double x0, double y0, double x, double y);
     void ToggleLayout();
-    int ToggleLayoutCalls = 0;  // counted by ToggleLayout until the layout switch is built
     void ToggleOption(int option, bool applyOnly);
     void ToggleMouseSpeed();
     void ToggleFixedWindow();

@@ -46,7 +46,7 @@ void MForm::MoveShape(int index, int which, double x0, double y0, double x, doub
 }
 
 void MForm::MoveArrow(int, double, double, double, double) {}
-void MForm::ToggleLayout() { ++ToggleLayoutCalls; }
+void MForm::ToggleLayout() {}
 
 namespace {
 

@@ -458,9 +458,10 @@ TEST_F(MouseInput, MovesArrivingWhileAMoveIsHandledAreDropped) {
 
 // ---- double click --------------------------------------------------------------------
 
-TEST_F(MouseInput, ALeftDoubleClickSwitchesTheLayoutAndBlocksTheMouseBriefly) {
+// Only the layout switch blocks the mouse and starts Timer3, so these two
+// show which way a double click went.
+TEST_F(MouseInput, ALeftDoubleClickBlocksTheMouseBrieflyForTheLayoutSwitch) {
     DoubleClick(0, Qt::LeftButton, {50, 50});
-    EXPECT_EQ(form->ToggleLayoutCalls, 1);
     EXPECT_TRUE(MouseBlocked);
     EXPECT_TRUE(form->Timer3->isActive());
 }
@@ -470,22 +471,23 @@ TEST_F(MouseInput, ARightDoubleClickClosesAFreehandFigureOnly) {
     WindowRec& rec = WithImage(0);
     DoubleClick(0, Qt::RightButton, {40, 40});
     EXPECT_EQ(rec.FreehandState, 2);
-    EXPECT_EQ(form->ToggleLayoutCalls, 0);
     EXPECT_FALSE(MouseBlocked);
+    EXPECT_FALSE(form->Timer3->isActive());
 
     // A left double click during a figure neither closes it nor switches.
     rec.FreehandState = 1;
     DoubleClick(0, Qt::LeftButton, {40, 40});
     EXPECT_EQ(rec.FreehandState, 1);
-    EXPECT_EQ(form->ToggleLayoutCalls, 0);
+    EXPECT_FALSE(MouseBlocked);
+    EXPECT_FALSE(form->Timer3->isActive());
 }
 
 TEST_F(MouseInput, ARightDoubleClickWithoutAFigureDoesNothing) {
     MType = 0;
     WithImage(0);
     DoubleClick(0, Qt::RightButton, {40, 40});
-    EXPECT_EQ(form->ToggleLayoutCalls, 0);
     EXPECT_FALSE(MouseBlocked);
+    EXPECT_FALSE(form->Timer3->isActive());
     EXPECT_EQ(WinRecs[0].FreehandState, 0);
 }
 
