@@ -251,10 +251,6 @@ void MForm::PopuniSve() {
     // cross-reference lines follow window 0 again, not the window the last
     // copy went into.
     RefreshProzore();
-    WindowRec& rec = WinRecs[0];
-    if (rec.Content == 1) {
-        ImaInit::FillStudyList(rec.CurPatient, true);
-        SelectStudyRow(ListView, rec.CurStudy);
-    }
+    RefillStudyList();
     DispCurrSlice();
 }
