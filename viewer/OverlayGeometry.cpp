@@ -91,8 +91,9 @@ OrientationLetters PlaceOrientationLetters(double scaleWidth, double scaleHeight
     if (orientationText.contains(QLatin1String("Sag"))) addPair(QStringLiteral("H"), QStringLiteral("A"));
     if (orientationText.contains(QLatin1String("Cor"))) addPair(QStringLiteral("H"), QStringLiteral("R"));
     if (orientationText.contains(QLatin1String("Tra"))) {
-        const bool feetFirst = patientPositionText.contains(QLatin1String("CR"));
-        addPair(QStringLiteral("A"), feetFirst ? QStringLiteral("R") : QStringLiteral("L"));
+        // A patient position with "CR" swaps the side shown at the left edge.
+        const bool mirrored = patientPositionText.contains(QLatin1String("CR"));
+        addPair(QStringLiteral("A"), mirrored ? QStringLiteral("R") : QStringLiteral("L"));
     }
     return out;
 }
