@@ -63,7 +63,6 @@ RedrawTarget ChooseTarget(int16_t index) {
     const bool subtracting = Subtract12 && !SubtractSuspended && WindowCount != 1;
     if (subtracting && (index == 0 || index == 1)) {
         target.Difference = true;
-        target.SlotA = index;
         target.SlotB = static_cast<int16_t>(1 - index);
         target.Window = static_cast<int16_t>(index + 2);
     }
