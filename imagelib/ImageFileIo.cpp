@@ -27,6 +27,7 @@ FileHandle::~FileHandle() {
 }
 
 FileHandle OpenForReading(const char* path) {
+    if (!path) return FileHandle();
     FileHandle file(::open(path, O_RDONLY | O_CLOEXEC));
     if (!file) return file;
     struct stat info {};
@@ -35,6 +36,7 @@ FileHandle OpenForReading(const char* path) {
 }
 
 FileHandle CreateForWriting(const char* path) {
+    if (!path) return FileHandle();
     return FileHandle(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
 }
 

@@ -25,11 +25,12 @@ private:
 };
 
 // Opens a regular file for reading. Anything else (a folder, a pipe, a
-// device) counts as a file that cannot be opened: reading it would fail or
-// block instead of giving an image.
+// device, no path at all) counts as a file that cannot be opened: reading
+// it would fail or block instead of giving an image.
 FileHandle OpenForReading(const char* path);
 
-// Creates a file for writing, or empties an existing one.
+// Creates a file for writing, or empties an existing one. No path at all
+// counts as a file that cannot be created.
 FileHandle CreateForWriting(const char* path);
 
 // Size in bytes of an open file, 0 when it cannot be told.

@@ -1,8 +1,9 @@
 // The library's exported functions: argument checks and slot lookup, then
 // the work in ImageSlots, GrayMapping and ImageExport.
 //
-// Slot numbers outside 0 to 9 and text rows outside 0 to 24 give -1 and
-// touch nothing, instead of reaching past the slot table.
+// Slot numbers outside 0 to 9, text rows outside 0 to 24 and missing
+// (null) buffers give -1 and touch nothing, instead of reaching past the
+// slot table or writing through a null pointer.
 #include "tessal.h"
 
 #include "GrayMapping.h"
@@ -23,7 +24,7 @@ size_t PixelCount(int matrix) { return static_cast<size_t>(matrix) * static_cast
 
 int16_t RenderSlot(int16_t slot, int matrix, uint8_t* out, int16_t offset, int16_t divisor) {
     const ImageSlot* source = FilledSlotAt(slot);
-    if (!source) return -1;
+    if (!source || !out) return -1;
     RenderGray(BestKernelLevel(), source->SlotPixels, PixelCount(matrix), out, offset, divisor);
     return slot;
 }
@@ -32,7 +33,7 @@ int16_t RenderSlotDifference(int16_t slotA, int16_t slotB, int matrix, uint8_t* 
                              int16_t divisor) {
     const ImageSlot* sourceA = FilledSlotAt(slotA);
     const ImageSlot* sourceB = FilledSlotAt(slotB);
-    if (!sourceA || !sourceB) return -1;
+    if (!sourceA || !sourceB || !out) return -1;
     RenderDifference(BestKernelLevel(), sourceA->SlotPixels, sourceB->SlotPixels, PixelCount(matrix), out, offset,
                      divisor);
     return slotA;
@@ -58,7 +59,7 @@ int16_t GetMIN(int16_t slot) {
 
 int16_t GetText(int16_t slot, int16_t row, char* buffer) {
     const ImageSlot* source = SlotAt(slot);
-    if (!source || row < 0 || row >= kTextRows) return -1;
+    if (!source || row < 0 || row >= kTextRows || !buffer) return -1;
     FormatText(*source, row, buffer);
     return 0;
 }
@@ -93,5 +94,5 @@ int16_t SaveBMP(int16_t slot, int16_t offset, int16_t divisor, int16_t n, const 
 }
 
 int16_t SaveIMA(int16_t, const uint8_t* data, int16_t n, const char* path) {
-    return SaveRgbAsImageFile(data, n, path);
+    return data ? SaveRgbAsImageFile(data, n, path) : int16_t{-1};
 }

@@ -121,13 +121,15 @@ bool ReadPatientFields(const QString& path, QString& name, QString& number) {
 std::optional<std::vector<FoundPatient>> FindPatients() {
     std::vector<FoundPatient> found;
     QSet<QString> taken;
-    QString previous;  // a patient's files mostly follow each other
+    // A patient's files mostly follow each other. Empty until the first key,
+    // which may itself be empty.
+    std::optional<QString> previous;
     ScanCount = 0;
     for (int j = 0; j < ScanFileCount; ++j) {
         const QString& file = ScanFiles[j];
         const qsizetype dash = file.indexOf(u'-');
         if (dash < 0) continue;
-        if (QStringView(file).left(dash) == previous) continue;
+        if (previous && QStringView(file).left(dash) == *previous) continue;
         const QString key = file.left(dash);
         previous = key;
         if (ScanCount >= kMaxPatients || taken.contains(key)) continue;

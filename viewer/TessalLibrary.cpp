@@ -1,5 +1,9 @@
 #include "viewer/TessalLibrary.h"
 
+// Only for the types of the library's functions: the program never links
+// against the library, it looks the functions up at run time.
+#include "imagelib/tessal.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -8,29 +12,20 @@
 
 namespace {
 
-using LoadFn = int16_t (*)(int16_t, const char*);
-using SlotFn = int16_t (*)(int16_t);
-using TextFn = int16_t (*)(int16_t, int16_t, char*);
-using CloseFn = int16_t (*)();
-using DispFn = int16_t (*)(int16_t, uint8_t*, int16_t, int16_t, int16_t, int16_t, int16_t);
-using SubFn = int16_t (*)(int16_t, int16_t, uint8_t*, int16_t, int16_t, int16_t, int16_t, int16_t);
-using SaveBmpFn = int16_t (*)(int16_t, int16_t, int16_t, int16_t, const char*);
-using SaveImaFn = int16_t (*)(int16_t, const uint8_t*, int16_t, const char*);
-
 struct Binding {
     bool tried = false;
     void* handle = nullptr;
-    LoadFn loadIMAFile = nullptr;
-    SlotFn getMAX = nullptr;
-    SlotFn getMIN = nullptr;
-    TextFn getText = nullptr;
-    CloseFn closeAllIMA = nullptr;
-    DispFn dispIMA = nullptr;
-    DispFn dispIMA512 = nullptr;
-    SubFn subIMA = nullptr;
-    SubFn subIMA512 = nullptr;
-    SaveBmpFn saveBMP = nullptr;
-    SaveImaFn saveIMA = nullptr;
+    decltype(&::LoadIMAFile) loadIMAFile = nullptr;
+    decltype(&::GetMAX) getMAX = nullptr;
+    decltype(&::GetMIN) getMIN = nullptr;
+    decltype(&::GetText) getText = nullptr;
+    decltype(&::CloseAllIMA) closeAllIMA = nullptr;
+    decltype(&::DispIMA) dispIMA = nullptr;
+    decltype(&::DispIMA512) dispIMA512 = nullptr;
+    decltype(&::SubIMA) subIMA = nullptr;
+    decltype(&::SubIMA512) subIMA512 = nullptr;
+    decltype(&::SaveBMP) saveBMP = nullptr;
+    decltype(&::SaveIMA) saveIMA = nullptr;
 };
 
 Binding& TheBinding() {

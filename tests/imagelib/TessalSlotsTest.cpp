@@ -254,4 +254,30 @@ TEST_F(TessalSlots, SlotsAndRowsOutOfRangeGiveMinusOneAndTouchNothing) {
     EXPECT_EQ(GetMAX(0), 4095);  // the good slot is as it was
 }
 
+TEST_F(TessalSlots, MissingBuffersAndPathsGiveMinusOneAndTouchNothing) {
+    ImageFileSpec spec;
+    ASSERT_EQ(LoadIMAFile(0, Write("x.ima", spec).c_str()), 256);
+
+    // No path is a file that cannot be opened or created.
+    for (const auto& call : {+[] { return LoadIMAFile(0, nullptr); }, +[] { return SaveBMP(0, 0, 1, 256, nullptr); },
+                             +[] {
+                                 static const std::vector<uint8_t> rgb(256 * 256 * 3);
+                                 return SaveIMA(0, rgb.data(), 256, nullptr);
+                             }}) {
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(call(), -1);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\n\nTakav fajl ne postoji\n\n");
+    }
+    EXPECT_EQ(GetMAX(0), 4095);
+
+    EXPECT_EQ(GetText(0, 0, nullptr), -1);
+    EXPECT_EQ(DispIMA(0, nullptr, 0, 1, 100, 100, 100), -1);
+    EXPECT_EQ(DispIMA512(0, nullptr, 0, 1, 100, 100, 100), -1);
+    EXPECT_EQ(SubIMA(0, 0, nullptr, 0, 1, 100, 100, 100), -1);
+    EXPECT_EQ(SubIMA512(0, 0, nullptr, 0, 1, 100, 100, 100), -1);
+    const std::string noPixels = folder_.File("none.ima");
+    EXPECT_EQ(SaveIMA(0, nullptr, 256, noPixels.c_str()), -1);
+    EXPECT_FALSE(std::filesystem::exists(noPixels));
+}
+
 }  // namespace

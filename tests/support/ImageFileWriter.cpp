@@ -1,5 +1,6 @@
 #include "tests/support/ImageFileWriter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

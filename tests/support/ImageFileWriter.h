@@ -64,7 +64,8 @@ bool WriteImageFile(const std::string& path, const ImageFileSpec& spec);
 // Writes any bytes to a file; false on failure.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// Appends the 8 bytes of value, most significant first.
+// Writes the 8 bytes of value at offset, most significant first, growing
+// bytes with zeros when it is too short.
 void PutBigEndianDouble(std::vector<uint8_t>& bytes, size_t offset, double value);
 
 // A file of a patient folder: key-study-image with the extension.

@@ -122,6 +122,17 @@ TEST_F(FolderScan, FilesAreOrderedIgnoringCaseAndKeysCompareWithCase) {
     EXPECT_EQ(Keys(), QStringList({"A", "ABC", "abc", "b", "c"}));
 }
 
+TEST_F(FolderScan, AnEmptyKeyBeforeTheFirstHyphenIsAPatientOfItsOwn) {
+    // "-" sorts before letters, so these files come first in the list.
+    Write("-0-1.ima", Patient("Keyless", "K0"));
+    Write("-0-2.ima", Patient("Keyless again", "K1"));
+    Write("A-0-1.ima", Patient("Plain", "N2"));
+    const QStringList rows = ScanPatientFolder(folder_);
+
+    EXPECT_EQ(Keys(), QStringList({"", "A"}));
+    EXPECT_EQ(rows, QStringList({Row("K0", "Keyless"), Row("N2", "Plain")}));
+}
+
 TEST_F(FolderScan, KeysAreSortedWhileNumbersStayInTheOrderFound) {
     // "A!-0-1.ima" comes first in the file list ("!" sorts before "-"), but
     // key "A" comes before key "A!".

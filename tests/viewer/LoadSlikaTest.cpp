@@ -105,7 +105,7 @@ TEST_F(LoadSlika, NoCurrentImageLeavesWindowRecordAndLabel) {
         EXPECT_EQ(WinRecs[0].Content, 1);
         EXPECT_EQ(WinRecs[0].MatrixSize, 77);
         EXPECT_EQ(WinRecs[0].MaxPixel, 1234);
-        EXPECT_TRUE(form_->Slika[0]->HasPicture());
+        EXPECT_NE(form_->Slika[0]->Image().pixel(10, 10), QColor(Qt::magenta).rgb());
         EXPECT_TRUE(form_->Line1[0]->Visible);
         EXPECT_EQ(Label(), "before");
     }
@@ -184,16 +184,22 @@ TEST_F(LoadSlika, KeepingBrightnessAndContrastStillLoadsTheImage) {
     EXPECT_EQ(WinRecs[1].DispOffset, -20);
 }
 
-TEST_F(LoadSlika, SubtractionSuspensionIsGivenBack) {
+TEST_F(LoadSlika, WithSubtractionOnTheNewImageIsDrawnInItsOwnWindow) {
     WriteTypical("ABC", 0, 1, "A", "1");
     Subtract12 = true;
     for (const bool before : {false, true}) {
         SCOPED_TRACE(before);
         SubtractSuspended = before;
         Show(0, "ABC-0-1.ima");
+        form_->Slika[0]->Image().fill(Qt::magenta);  // no gray of an image
+        Scribble(2);  // a difference drawn into window 2 would replace this
+
         form_->LoadSlika(0, true);
+
         EXPECT_EQ(SubtractSuspended, before);
         EXPECT_EQ(WinRecs[0].Content, 1);
+        EXPECT_NE(form_->Slika[0]->Image().pixel(10, 10), QColor(Qt::magenta).rgb());
+        EXPECT_EQ(form_->Slika[2]->Image().pixel(10, 10), QColor(Qt::white).rgb());
     }
 }
 
