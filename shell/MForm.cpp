@@ -172,6 +172,9 @@ void MForm::CreateWorkspacePanel() {
     ctlNotes1 = new ctlNotes(picButtons);
     ctlTools1 = new ctlTools(picButtons);
     ctlPrint1 = new ctlPrint(picButtons);
+    // Only the selected tab's panel is shown; the strip starts on tab 1.
+    ctlTools1->hide();
+    ctlPrint1->hide();
     // Above the tab strip, on its lower-right corner beside the tabs.
     cmdTabsHide = new QPushButton(picButtons);
 

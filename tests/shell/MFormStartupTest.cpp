@@ -332,6 +332,11 @@ TEST_F(SequencerFixture, ASavedTabThatDoesNotExistChangesNoTab) {
     EXPECT_EQ(form->LoadState, 1);
     EXPECT_EQ(form->TabStrip1->SelectedIndex(), before);
     EXPECT_EQ(StoredText("TabStrip"), "7");
+    // The panels stay as designed: only the selected tab's panel is shown.
+    EXPECT_EQ(before, 1);
+    EXPECT_FALSE(form->ctlNotes1->isHidden());
+    EXPECT_TRUE(form->ctlTools1->isHidden());
+    EXPECT_TRUE(form->ctlPrint1->isHidden());
     EXPECT_EQ(RunTicks(), (std::vector<int>{2, 3, 4, 5}));
 }
 
