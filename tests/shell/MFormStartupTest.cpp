@@ -375,8 +375,13 @@ TEST_F(StartupFixture, ImageWindowsIgnoreTheMouseForAMomentAfterLoadPatient) {
     EXPECT_EQ(form->Timer3->interval(), 100);
     QTest::qWait(30);
     EXPECT_TRUE(MouseBlocked);
+    // A press on another window is ignored: window 0 stays the active one.
+    form->Slika_MouseDown(1, 1, 0, 5, 5);
+    EXPECT_EQ(CurWindow, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!MouseBlocked, 2000);
     EXPECT_FALSE(form->Timer3->isActive());
+    form->Slika_MouseDown(1, 1, 0, 5, 5);
+    EXPECT_EQ(CurWindow, 1);
 }
 
 }  // namespace
