@@ -222,6 +222,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, Image());
     for (const auto& shape : shapes_) {
         if (!shape->Visible) continue;
+        if (!std::isfinite(shape->Left) || !std::isfinite(shape->Top) || !std::isfinite(shape->Width) ||
+            !std::isfinite(shape->Height)) {
+            continue;
+        }
         const QRectF rect(ToPixels(shape->Left), ToPixels(shape->Top), ToPixels(shape->Width),
                           ToPixels(shape->Height));
         if (!rect.isValid() && !(rect.width() == 0 || rect.height() == 0)) continue;

@@ -2,8 +2,10 @@
 
 #include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
+#include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
+#include "platform/Twips.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/MouseWheel.h"
 
@@ -170,14 +172,20 @@ void MForm::CreateWorkspacePanel() {
     ctlNotes1 = new ctlNotes(picButtons);
     ctlTools1 = new ctlTools(picButtons);
     ctlPrint1 = new ctlPrint(picButtons);
+    // Only the selected tab's panel is shown; the strip starts on tab 1.
+    ctlTools1->hide();
+    ctlPrint1->hide();
     // Above the tab strip, on its lower-right corner beside the tabs.
     cmdTabsHide = new QPushButton(picButtons);
 
-    // The designed geometry (twips at 15 per pixel) until the layout runs;
-    // the layout keeps what it does not set, such as the toolbars' tops.
-    const auto px = [](const TwipRect& r) {
-        const auto p = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
-        return QRect(p(r.Left), p(r.Top), p(r.Width), p(r.Height));
+    // The designed geometry in twips, in pixels of this screen, until the
+    // layout runs; the layout keeps what it does not set, such as the
+    // toolbars' tops, and reads it back in twips with the same factors.
+    const double perPixelX = Twips::ScreenTwipsPerPixelX();
+    const double perPixelY = Numbers::RoundHalfEven(Twips::ScreenTwipsPerPixelY());
+    const auto px = [&](const TwipRect& r) {
+        return QRect(Numbers::RoundToInt32(r.Left / perPixelX), Numbers::RoundToInt32(r.Top / perPixelY),
+                     Numbers::RoundToInt32(r.Width / perPixelX), Numbers::RoundToInt32(r.Height / perPixelY));
     };
     const PanelChildrenDesign design;
     picButtons->setGeometry(px({6300, 0, 3495, 8265}));

@@ -40,6 +40,7 @@ class ctlTools;
 class ctlPrint;
 class ctlNotes;
 class MouseWheel;
+struct MainLayout;
 
 // One of the two off-screen 24-bit bitmaps the library renders into: rows
 // of 3 bytes per pixel, top to bottom, without gaps (the library's output
@@ -74,7 +75,8 @@ public:
 
     // ---- layout -------------------------------------------------------------
     void ResizeAll();
-    void LeftWorkspace();
+    // The panel's children on the side of the panel that layout placed.
+    void LeftWorkspace(const MainLayout& layout);
     void ResizeListView();
     void TabStrip1_Click();
     void cmdTabsHide_Click();

@@ -148,7 +148,7 @@ void MForm::ResizeAll() {
     PlaceFrames(*this);
     DrawContrastPad(*picC, *layout);
     TabStrip1->SetTabFixedWidth(PixelsX(layout->TabWidth));
-    LeftWorkspace();
+    LeftWorkspace(*layout);
     ResizeListView();
     cmdTabsHide->setGeometry(ToPixels(layout->TabsHide));
 
@@ -158,21 +158,20 @@ void MForm::ResizeAll() {
     DispCurrSlice();
 }
 
-void MForm::LeftWorkspace() {
-    // The same layout ResizeAll placed the panel from; here its children
-    // take their side: each keeps its distance from the panel's image-side
-    // edge.
-    const std::optional<MainLayout> layout = ComputeMainLayout(CurrentLayoutInputs(*this));
-    if (!layout) return;
-    Toolbar2->move(PixelsX(layout->Toolbar2.Left), Toolbar2->y());
-    picC->move(PixelsX(layout->PicC.Left), picC->y());
-    ListView->move(PixelsX(layout->ListView.Left), ListView->y());
-    TabStrip1->move(PixelsX(layout->TabStrip.Left), TabStrip1->y());
-    Toolbar1->move(PixelsX(layout->Toolbar1.Left), Toolbar1->y());
-    Toolbar3->move(PixelsX(layout->Toolbar3.Left), PixelsY(layout->Toolbar3.Top));
-    Toolbar1->setVisible(layout->Toolbar1Visible);
-    Toolbar3->setVisible(layout->Toolbar3Visible);
-    Toolbar4->move(PixelsX(layout->Toolbar4.Left), Toolbar4->y());
+void MForm::LeftWorkspace(const MainLayout& layout) {
+    // Each child keeps its distance from the panel's image-side edge. The
+    // layout is the one ResizeAll placed the panel from, so panel and
+    // children come from one computation (a second one could already see
+    // the window at another size).
+    Toolbar2->move(PixelsX(layout.Toolbar2.Left), Toolbar2->y());
+    picC->move(PixelsX(layout.PicC.Left), picC->y());
+    ListView->move(PixelsX(layout.ListView.Left), ListView->y());
+    TabStrip1->move(PixelsX(layout.TabStrip.Left), TabStrip1->y());
+    Toolbar1->move(PixelsX(layout.Toolbar1.Left), Toolbar1->y());
+    Toolbar3->move(PixelsX(layout.Toolbar3.Left), PixelsY(layout.Toolbar3.Top));
+    Toolbar1->setVisible(layout.Toolbar1Visible);
+    Toolbar3->setVisible(layout.Toolbar3Visible);
+    Toolbar4->move(PixelsX(layout.Toolbar4.Left), Toolbar4->y());
     PlaceSidePanels(*this);
     ctlTools1->ResizeAll();
 }

@@ -12,12 +12,3 @@ inline const QStringList& StudyListColumnKeys() {
     return keys;
 }
 
-// The column of a key, in any letter case as keyed collections compare; -1
-// for a key that is not a column's.
-inline int StudyListColumnIndex(const QString& key) {
-    const QStringList& keys = StudyListColumnKeys();
-    for (int i = 0; i < keys.size(); ++i) {
-        if (keys[i].compare(key, Qt::CaseInsensitive) == 0) return i;
-    }
-    return -1;
-}

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 QRgb At(const PictureBox& box, int x, int y) { return box.Image().pixel(x, y) & 0xFFFFFF; }
@@ -83,6 +85,50 @@ TEST(PictureBox, DoubleClickSendsOnlyTheDoubleClick) {
     QTest::mouseDClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(dbl.count(), 1);
     EXPECT_EQ(down.count(), 0);
+}
+
+TEST(PictureBox, OverlaysWithoutAFinitePlaceAreNotDrawn) {
+    PictureBox box;
+    box.resize(20, 20);
+    box.Cls();
+    ShapeControl* shape = box.AddShapeControl();
+    shape->BorderColor = Qt::red;
+    shape->Visible = true;
+    LineControl* line = box.AddLineControl();
+    line->BorderColor = Qt::red;
+    const auto redPixels = [&box] {
+        const QImage shown = box.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) count += (shown.pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
+        return count;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct { double left, top, width, height; } places[] = {
+        {2, 2, inf, 5}, {2, 2, 5, inf}, {-inf, 2, 5, 5}, {nan, 2, 5, 5}, {2, nan, 5, 5}, {2, 2, nan, 5},
+    };
+    for (const auto kind : {ShapeControl::Kind::Rectangle, ShapeControl::Kind::Circle}) {
+        shape->Shape = kind;
+        for (const auto& p : places) {
+            shape->Left = p.left;
+            shape->Top = p.top;
+            shape->Width = p.width;
+            shape->Height = p.height;
+            EXPECT_EQ(redPixels(), 0) << p.left << " " << p.top << " " << p.width << " " << p.height;
+        }
+        // The same shape in a finite place is drawn.
+        shape->Left = shape->Top = 2;
+        shape->Width = shape->Height = 10;
+        EXPECT_GT(redPixels(), 0);
+    }
+    shape->Visible = false;
+    line->Visible = true;
+    line->X1 = 1;
+    line->Y1 = 1;
+    line->X2 = inf;
+    line->Y2 = 1;
+    EXPECT_EQ(redPixels(), 0);
 }
 
 TEST(PictureBox, PointOutsideTheImageIsMinusOne) {

@@ -332,6 +332,11 @@ TEST_F(SequencerFixture, ASavedTabThatDoesNotExistChangesNoTab) {
     EXPECT_EQ(form->LoadState, 1);
     EXPECT_EQ(form->TabStrip1->SelectedIndex(), before);
     EXPECT_EQ(StoredText("TabStrip"), "7");
+    // The panels stay as designed: only the selected tab's panel is shown.
+    EXPECT_EQ(before, 1);
+    EXPECT_FALSE(form->ctlNotes1->isHidden());
+    EXPECT_TRUE(form->ctlTools1->isHidden());
+    EXPECT_TRUE(form->ctlPrint1->isHidden());
     EXPECT_EQ(RunTicks(), (std::vector<int>{2, 3, 4, 5}));
 }
 
@@ -370,8 +375,13 @@ TEST_F(StartupFixture, ImageWindowsIgnoreTheMouseForAMomentAfterLoadPatient) {
     EXPECT_EQ(form->Timer3->interval(), 100);
     QTest::qWait(30);
     EXPECT_TRUE(MouseBlocked);
+    // A press on another window is ignored: window 0 stays the active one.
+    form->Slika_MouseDown(1, 1, 0, 5, 5);
+    EXPECT_EQ(CurWindow, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!MouseBlocked, 2000);
     EXPECT_FALSE(form->Timer3->isActive());
+    form->Slika_MouseDown(1, 1, 0, 5, 5);
+    EXPECT_EQ(CurWindow, 1);
 }
 
 }  // namespace
