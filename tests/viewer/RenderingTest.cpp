@@ -141,9 +141,7 @@ protected:
 };
 
 TEST_F(SubtractionTest, DifferenceGoesToTheWindowBelowWithoutOverlays) {
-    int16_t index = 0;
-    EXPECT_EQ(Form().Promeni(index, false), 2);
-    EXPECT_EQ(index, 0);
+    EXPECT_EQ(Form().Promeni(0, false), 2);
     // (700 - 500) x 10 / 40 with window 0's values, and no text, bar or letters.
     EXPECT_TRUE(AllGray(Picture(2), 50));
     EXPECT_TRUE(IsUndrawn(0));
