@@ -20,9 +20,3 @@ void ctlTools::ColorLabelCaption(const QString& txt) { ColorLabel->setText(txt);
 ctlPrint::ctlPrint(QWidget* parent) : QWidget(parent) {}
 
 void ctlPrint::Init() {}
-
-ctlNotes::ctlNotes(QWidget* parent) : QWidget(parent) {}
-
-void ctlNotes::Init() {}
-
-void ctlNotes::SaveNotes() {}

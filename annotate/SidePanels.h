@@ -1,8 +1,10 @@
 // The three side panels of the main window's workspace (tools, print and
-// notes). For now each has the members the image windows and the start-up
-// call on it; their own controls come with the drawing tools, printing and
-// notes.
+// notes). For now the tools and print panels have the members the image
+// windows and the start-up call on them; their own controls come with the
+// drawing tools and printing. The notes panel has a home of its own.
 #pragma once
+
+#include "annotate/NotesPanel.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -35,13 +37,4 @@ class ctlPrint : public QWidget {
 public:
     explicit ctlPrint(QWidget* parent = nullptr);
     void Init();
-};
-
-// The notes panel ("Notes" tab).
-class ctlNotes : public QWidget {
-    Q_OBJECT
-public:
-    explicit ctlNotes(QWidget* parent = nullptr);
-    void Init();
-    void SaveNotes();
 };

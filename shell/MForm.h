@@ -13,6 +13,8 @@
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   annotate/MFormNotes.cpp     the active patient's notes
+//   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
@@ -31,6 +33,7 @@ class FrameShape;
 class TabStrip;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QToolBar;
@@ -41,6 +44,9 @@ class ctlPrint;
 class ctlNotes;
 class MouseWheel;
 struct MainLayout;
+namespace FavoritesFile {
+struct SaveResult;
+}
 
 // One of the two off-screen 24-bit bitmaps the library renders into: rows
 // of 3 bytes per pixel, top to bottom, without gaps (the library's output
@@ -137,10 +143,24 @@ public:
     void DispCurrSlice();
     void DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode);
 
+    // ---- notes and favourites ------------------------------------------------------
+    // Shows the notes of the active window's patient in the notes panel.
+    void LoadActiveText();
+    // Writes the active window's record to the favourite Fname (a file name
+    // with ".fav", without folder) in FavoritesFolder.
+    FavoritesFile::SaveResult SaveFavorites(const QString& Fname);
+    // Makes the favourite Fname the active window's record and shows it;
+    // false, the window untouched, when the file cannot be read whole.
+    bool LoadFavorites(const QString& Fname);
+    // Rebuilds the favourites' entries of mnuFav (made when missing): entries
+    // 0 to 2 stay, one entry per ".fav" file of FavoritesFolder follows.
+    void MakeFavMenu();
+    QMenu* mnuFav = nullptr;  // the Favorites menu; its entries are mnuFav(0), mnuFav(1), ...
+
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void ClearShape(int16_t index);                 // empties a window's shape list
-    void LoadActiveText();                          // the active patient's notes
+    void mnuFav_Click(int index);                   // the Favorites menu's handler
     void ReadMeasurementFile(int16_t index);        // a window's saved measurements
     void ImageMouseUp(int index, int button, int shift, double x, double y);
     void MoveShape(int index, int which, double x0, double y0, double x, double y);
@@ -153,7 +173,6 @@ public:
     void SetExpertMode();
     void DoText();
     void LangMakeMenu();
-    void MakeFavMenu();
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
     void BrisiImaTmp();

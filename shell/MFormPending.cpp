@@ -1,21 +1,32 @@
 // Procedures of the main window whose behaviour comes with later features
-// (drawing tools, measurement files, notes, options, menus, languages,
-// favourites, printing). Each has the least body that keeps its callers
+// (drawing tools, measurement files, options, menus, languages, printing). Each has the least body that keeps its callers
 // whole: it does nothing, or only the part its callers rely on.
 #include "shell/MForm.h"
 
+#include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
+#include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolBar>
 
 #include <cmath>
 
 void MForm::ClearShape(int16_t) {}
-void MForm::LoadActiveText() {}
+
+// The Favorites menu: the note is saved and the active image window takes
+// the keys before any entry runs; an entry from index 3 on loads the
+// favourite it names. Add and Delete (entries 0 and 1) come with the menus.
+void MForm::mnuFav_Click(int index) {
+    ctlNotes1->SaveNotes();
+    FocusActiveImageWindow(*this);
+    const QList<QAction*> entries = mnuFav ? mnuFav->actions() : QList<QAction*>();
+    if (index >= 3 && index < entries.size()) LoadFavorites(entries[index]->text() + QStringLiteral(".fav"));
+}
 void MForm::ReadMeasurementFile(int16_t) {}
 void MForm::ImageMouseUp(int, int, int, double, double) {}
 
@@ -99,7 +110,6 @@ void MForm::ToggleTextOverlay() {
 void MForm::SetExpertMode() {}
 void MForm::DoText() {}
 void MForm::LangMakeMenu() {}
-void MForm::MakeFavMenu() {}
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
 void MForm::BrisiImaTmp() {}

@@ -1,0 +1,277 @@
+#include "annotate/FavoritesFile.h"
+
+#include "platform/AnsiText.h"
+#include "platform/WriteNotation.h"
+#include "viewer/ImaInit.h"
+#include "viewer/ViewerState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace FavoritesFile {
+
+namespace {
+
+using namespace WindowRecLimits;
+
+// Calls the visitor once per value of the file, in file order. Rec is
+// WindowRec or const WindowRec, so writing and reading share one order.
+template <class Rec, class Visitor>
+void VisitValues(Rec& r, Visitor& v) {
+    v.Integer(r.Content);
+    v.Integer(r.Reserved1);
+    v.Text(r.Folder);
+    for (int i = 0; i < kFilePatients; ++i) {
+        v.Text(r.PatientNumbers[i]);
+        v.Text(r.PatientKeys[i]);
+    }
+    v.Integer(r.PatientCount);
+    v.Integer(r.CurPatient);
+    for (int i = 0; i < kFileStudies; ++i) v.Text(r.StudyKeys[i]);
+    v.Integer(r.StudyCount);
+    v.Integer(r.CurStudy);
+    for (int i = 0; i < kFileImageNames; ++i) v.Text(r.ImageNames[i]);
+    for (int s = 0; s < kFileStudies; ++s) {
+        for (int i = 0; i < kFileGeometryImages; ++i) {
+            auto& g = r.Geometry[s][i];
+            v.Integer(g.SlicePosition);
+            v.Integer(g.SliceThickness);
+            v.Text(g.Orientation);
+            v.Text(g.TiltAxis1);
+            v.Text(g.TiltAxis2);
+            v.Integer(g.TiltAngle1);
+            v.Integer(g.TiltAngle2);
+            v.Text(g.ReservedText);
+            v.Double(g.PosX);
+            v.Double(g.PosY);
+            v.Double(g.PosZ);
+        }
+    }
+    for (int s = 0; s < kFileStudies; ++s) v.Integer(r.StudyImageCount[s]);
+    v.Boolean(r.GeometryLoaded);
+    for (int s = 0; s < kFileStudies; ++s) {
+        v.Text(r.StudyInfoKey[s]);
+        v.Text(r.StudyDescription[s]);
+        v.Text(r.StudyImagesText[s]);
+        v.Text(r.StudyOrientation[s]);
+    }
+    v.Integer(r.ImageCount);
+    v.Integer(r.CurImage);
+    v.Single(r.DispOffset);
+    v.Single(r.DispScale);
+    v.Integer(r.Reserved2);
+    v.Integer(r.KeepSrcRect);
+    v.Integer(r.SrcX);
+    v.Integer(r.SrcY);
+    v.Integer(r.SrcWidth);
+    v.Integer(r.SrcHeight);
+    for (int i = 0; i < kFileHeaderTexts; ++i) v.Text(r.HeaderText[i]);
+    v.Integer(r.MatrixSize);
+    v.Integer(r.Reserved3);
+    v.Integer(r.MaxPixel);
+    for (int i = 0; i < kFileFolderFiles; ++i) v.Text(r.FolderFiles[i]);
+    v.Integer(r.FolderFileCount);
+    v.Integer(r.PercentR);
+    v.Integer(r.PercentG);
+    v.Integer(r.PercentB);
+    v.Single(r.DownX);
+    v.Single(r.DownY);
+    v.Boolean(r.DragActive);
+    v.Double(r.PixPerMmX);
+    v.Double(r.PixPerMmY);
+    v.Boolean(r.FreehandActive);
+    v.Integer(r.FreehandState);
+    v.Single(r.FreehandStartX);
+    v.Single(r.FreehandStartY);
+    v.Single(r.FreehandMinX);
+    v.Single(r.FreehandMaxX);
+    v.Single(r.FreehandMinY);
+    v.Single(r.FreehandMaxY);
+}
+
+class LineWriter {
+public:
+    void Integer(int16_t value) { Line(WriteNotation::IntegerText(value)); }
+    void Single(float value) { Line(WriteNotation::SingleText(value)); }
+    void Double(double value) { Line(WriteNotation::DoubleText(value)); }
+    void Boolean(bool value) { Line(WriteNotation::BooleanText(value)); }
+    void Text(const QString& value) { bytes_.append(WriteNotation::QuotedText(value).toUtf8()).append("\r\n"); }
+
+    QByteArray Take() { return std::move(bytes_); }
+
+private:
+    void Line(const std::string& text) {
+        bytes_.append(text.data(), static_cast<qsizetype>(text.size())).append("\r\n");
+    }
+    QByteArray bytes_;
+};
+
+bool IsValidUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    // The decoder reports errors only once its result is taken.
+    const QString decoded = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+// Reads one value per line into the visited fields until the first failure;
+// later visits do nothing.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes), utf8_(IsValidUtf8(bytes)) {}
+
+    void Integer(int16_t& field) { Take(field, WriteNotation::ReadInteger, "a 16-bit whole number"); }
+    void Single(float& field) { Take(field, WriteNotation::ReadSingle, "a finite single-precision number"); }
+    void Double(double& field) { Take(field, WriteNotation::ReadDouble, "a finite number"); }
+    void Boolean(bool& field) { Take(field, WriteNotation::ReadBoolean, "#TRUE# or #FALSE#"); }
+    void Text(QString& field) {
+        const std::optional<std::string_view> line = NextLine();
+        if (!line) return;
+        const std::optional<std::string_view> text = WriteNotation::ReadQuoted(*line);
+        if (!text) return Fail("a text in double quotes");
+        field = utf8_ ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
+                      : AnsiText::FromWindows1252(*text);
+    }
+
+    const ReadStatus& Status() const { return status_; }
+    bool Failed() const { return failed_; }
+
+private:
+    template <class Field, class Parse>
+    void Take(Field& field, Parse parse, const char* expected) {
+        const std::optional<std::string_view> line = NextLine();
+        if (!line) return;
+        const auto value = parse(*line);
+        if (!value) return Fail(expected);
+        field = *value;
+    }
+
+    // The next line without its end (CR LF, CR or LF); nullopt after a
+    // failure. Every value line is ended, so a file cut anywhere, also
+    // within its last value, fails.
+    std::optional<std::string_view> NextLine() {
+        if (failed_) return std::nullopt;
+        ++line_;
+        size_t end = pos_;
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+        if (end == bytes_.size()) {
+            failed_ = true;
+            status_ = {false, line_, QStringLiteral("the file ends before the end of line %1").arg(line_)};
+            return std::nullopt;
+        }
+        const std::string_view line = bytes_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (bytes_[end] == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+        return line;
+    }
+
+    void Fail(const char* expected) {
+        failed_ = true;
+        status_ = {false, line_, QStringLiteral("line %1 is not %2").arg(line_).arg(QLatin1String(expected))};
+    }
+
+    std::string_view bytes_;
+    bool utf8_;
+    size_t pos_ = 0;
+    int line_ = 0;
+    bool failed_ = false;
+    ReadStatus status_{true, 0, {}};
+};
+
+// "name is n, outside lowest to highest", or empty.
+QString OutsideProblem(const char* name, int value, int lowest, int highest) {
+    if (value >= lowest && value <= highest) return {};
+    return QStringLiteral("%1 is %2, outside %3 to %4").arg(QLatin1String(name)).arg(value).arg(lowest).arg(highest);
+}
+
+// A current index must lie below its count; with a count of 0 it is 0.
+QString IndexProblem(const char* name, int index, int count) {
+    return OutsideProblem(name, index, 0, std::max(count, 1) - 1);
+}
+
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+}  // namespace
+
+QByteArray Write(const WindowRec& rec) {
+    LineWriter writer;
+    VisitValues(rec, writer);
+    return writer.Take();
+}
+
+QString RangeProblem(const WindowRec& rec) {
+    const QString problems[] = {
+        OutsideProblem("PatientCount", rec.PatientCount, 0, kMaxPatients),
+        IndexProblem("CurPatient", rec.CurPatient, rec.PatientCount),
+        OutsideProblem("StudyCount", rec.StudyCount, 0, kMaxStudies),
+        IndexProblem("CurStudy", rec.CurStudy, rec.StudyCount),
+        OutsideProblem("ImageCount", rec.ImageCount, 0, kMaxImages),
+        IndexProblem("CurImage", rec.CurImage, rec.ImageCount),
+        OutsideProblem("FolderFileCount", rec.FolderFileCount, 0, kMaxFolderFiles),
+    };
+    for (const QString& problem : problems) {
+        if (!problem.isEmpty()) return problem;
+    }
+    for (int s = 0; s < kFileStudies; ++s) {
+        const QString problem = OutsideProblem("StudyImageCount", rec.StudyImageCount[s], 0, kMaxImages);
+        if (!problem.isEmpty()) return problem;
+    }
+    return {};
+}
+
+ReadStatus Read(std::string_view bytes, WindowRec& record) {
+    LineReader reader(bytes);
+    VisitValues(record, reader);
+    if (reader.Failed()) return reader.Status();
+    const QString problem = RangeProblem(record);
+    if (!problem.isEmpty()) return {false, 0, problem};
+    return {true, 0, {}};
+}
+
+ReadStatus ReadFile(const QString& path, WindowRec& record) {
+    const QFileInfo info(path);
+    if (!info.isFile()) return {false, 0, QStringLiteral("%1 is not a file").arg(path)};
+    if (info.size() > kMaxFileBytes) return {false, 0, QStringLiteral("%1 is too large").arg(path)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {false, 0, QStringLiteral("%1 cannot be read").arg(path)};
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes) return {false, 0, QStringLiteral("%1 is too large").arg(path)};
+    return Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), record);
+}
+
+SaveResult Save(const QString& path, const WindowRec& rec) {
+    QSaveFile file(path);
+    const QByteArray bytes = Write(rec);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {true, {}};
+    return {false, QStringLiteral("The favourite could not be saved in %1 (%2).")
+                       .arg(QDir::toNativeSeparators(path), file.errorString())};
+}
+
+void SettleLoadedRecord(WindowRec& rec) {
+    rec.DragActive = false;
+    rec.FreehandActive = false;
+    rec.FreehandState = 0;
+    if (rec.Content != 1 || !InRange(rec.CurStudy, std::min<int>(rec.StudyCount, kStudySlots))) return;
+    const std::vector<int> files = ImaInit::StudyFilesInNumberOrder(rec, rec.StudyKeys[rec.CurStudy]);
+    rec.ImageCount = static_cast<int16_t>(files.size());
+    for (size_t m = 0; m < files.size(); ++m) rec.ImageNames[m] = rec.FolderFiles[files[m]];
+    if (!InRange(rec.CurImage, rec.ImageCount)) rec.CurImage = 0;
+}
+
+bool IsUsableName(const QString& name) {
+    if (name.isEmpty() || name.startsWith(u'.')) return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c == u'\\' || IsControl(c); });
+}
+
+QStringList FileNames(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.fav")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+}  // namespace FavoritesFile

@@ -1,0 +1,89 @@
+// The main window's part of the favourites: saving the active window's
+// record, loading one into it, and the Favorites menu's entries.
+#include "shell/MForm.h"
+
+#include "annotate/FavoritesFile.h"
+#include "shell/ShellState.h"
+#include "viewer/ViewerState.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int kFixedEntries = 3;  // Add to Favorites, Delete Favorites, a separator line
+
+QMenu* CreateFavoritesMenu(MForm& form) {
+    auto* menu = new QMenu(QStringLiteral("F&avorites"), &form);
+    menu->setObjectName(QStringLiteral("mnuFav"));
+    menu->addAction(QStringLiteral("Add to Favorites"))->setObjectName(QStringLiteral("mnuFav_0"));
+    menu->addAction(QStringLiteral("Delete Favorites"))->setObjectName(QStringLiteral("mnuFav_1"));
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuFav_2"));
+    return menu;
+}
+
+// The study rows the record cached for its current patient, as the study
+// list shows them; no row is selected.
+void ListCachedStudyRows(MForm& form, const WindowRec& rec) {
+    form.ListView->clear();
+    const QString patientKey =
+        InRange(rec.CurPatient, WindowRecLimits::kPatientSlots) ? rec.PatientKeys[rec.CurPatient] : QString();
+    for (int s = 0; s < FavoritesFile::kFileStudies; ++s) {
+        if (rec.StudyDescription[s].isEmpty() || rec.StudyInfoKey[s] != patientKey) continue;
+        const QString number = QString::number(s);
+        form.StudyListRows.AddRow(QStringLiteral("x") + number, number, rec.StudyDescription[s],
+                                  rec.StudyImagesText[s], rec.StudyOrientation[s]);
+    }
+    form.ListView->clearSelection();
+}
+
+}  // namespace
+
+FavoritesFile::SaveResult MForm::SaveFavorites(const QString& Fname) {
+    const QString path = FavoritesFolder + Fname;
+    const WindowRec* rec = InRange(CurWindow, static_cast<int>(Slika.size())) ? RecordOf(CurWindow) : nullptr;
+    if (!rec || FavoritesFolder.isEmpty() || !QFileInfo(FavoritesFolder).isDir()) {
+        return {false, QStringLiteral("The favourite could not be saved in %1 (the folder is missing).")
+                           .arg(QDir::toNativeSeparators(path))};
+    }
+    return FavoritesFile::Save(path, *rec);
+}
+
+bool MForm::LoadFavorites(const QString& Fname) {
+    WindowRec* rec = InRange(CurWindow, static_cast<int>(Slika.size())) ? RecordOf(CurWindow) : nullptr;
+    if (!rec || FavoritesFolder.isEmpty() || !QFileInfo(FavoritesFolder).isDir()) return false;
+    // Read and checked apart from the window, which stays as it was unless
+    // the whole file is good.
+    auto loaded = std::make_unique<WindowRec>(*rec);
+    if (!FavoritesFile::ReadFile(FavoritesFolder + Fname, *loaded).ok) return false;
+    *rec = std::move(*loaded);
+    FavoritesFile::SettleLoadedRecord(*rec);
+
+    ClearShape(CurWindow);
+    LoadActiveText();
+    LoadSlika(CurWindow, false);  // brightness and contrast as saved
+    ListCachedStudyRows(*this, WinRecs[CurWindow]);
+    ResizeListView();
+    return true;
+}
+
+void MForm::MakeFavMenu() {
+    if (!mnuFav) mnuFav = CreateFavoritesMenu(*this);
+    const QList<QAction*> entries = mnuFav->actions();
+    for (qsizetype i = kFixedEntries; i < entries.size(); ++i) {
+        mnuFav->removeAction(entries[i]);
+        entries[i]->deleteLater();  // it may be the entry whose click is running
+    }
+    if (FavoritesFolder.isEmpty()) return;
+    for (const QString& file : FavoritesFile::FileNames(FavoritesFolder)) {
+        const int index = static_cast<int>(mnuFav->actions().size());
+        QAction* entry = mnuFav->addAction(file.left(file.size() - 4));
+        entry->setObjectName(QStringLiteral("mnuFav_%1").arg(index));
+        connect(entry, &QAction::triggered, this, [this, index] { mnuFav_Click(index); });
+    }
+}

@@ -1,0 +1,52 @@
+// Notes files: one plain text file per patient beside the patient's image
+// files, named after the patient key ("ABC" in /scans/ has /scans/ABC.txt).
+// The whole file is the note. Notes are written as UTF-8; a file that is not
+// valid UTF-8 (written on the original Windows system) is read as
+// Windows-1252.
+#pragma once
+
+#include "viewer/WindowRec.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace NotesFile {
+
+// Notes files above this size are not read (nor written over): a note typed
+// by hand stays far below it.
+constexpr int64_t kMaxFileBytes = 1024 * 1024;
+
+// The notes file of the record's current patient: Folder, the patient key
+// and ".txt". Empty when the record names no patient (no folder, no key, or
+// a current patient outside the record).
+QString PathFor(const WindowRec& rec);
+
+enum class ReadState {
+    Missing,     // no file of that name: an empty note
+    Read,        // text holds the note
+    Unreadable,  // not a regular file, cannot be opened or read, too large
+};
+
+struct ReadResult {
+    ReadState state = ReadState::Missing;
+    QString text;
+};
+
+ReadResult Read(const QString& path);
+
+// The note held by a file's bytes.
+QString Decode(const QByteArray& bytes);
+
+struct WriteResult {
+    bool written = false;
+    QString error;  // one message naming the file; empty when written
+};
+
+// Makes the file hold exactly text. An empty note empties an existing file
+// and makes no new one. The file is replaced only once the new content is
+// completely written, so a failed write leaves the old note whole.
+WriteResult Write(const QString& path, const QString& text);
+
+}  // namespace NotesFile

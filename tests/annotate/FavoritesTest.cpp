@@ -1,0 +1,341 @@
+// Favourites on the main window: saving the active window, loading into
+// another one, the Favorites menu's entries and the favourites dialog.
+#include "annotate/FavoritesDialog.h"
+#include "annotate/FavoritesFile.h"
+#include "annotate/NotesPanel.h"
+
+#include "tests/annotate/FavoriteFixtures.h"
+#include "tests/annotate/TestFiles.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/viewer/NavigationFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using annotatetest::Content;
+using annotatetest::Put;
+using favtest::WithLine;
+
+constexpr int kABC = 0, kXY = 1;  // patient rows
+
+class Favorites : public viewertest::MainWindowTest {
+protected:
+    // ABC: study 0 with 30 images, study 1 with 2; XY: study 1 with 3.
+    // Every image has pixels of its own.
+    static void SetUpTestSuite() {
+        folder_ = new QTemporaryDir;
+        std::vector<fixtures::FolderImage> images;
+        const auto add = [&](const char* key, int study, int count, const char* name) {
+            for (int image = 1; image <= count; ++image) {
+                fixtures::FolderImage file{key, study, image, ".ima", fixtures::TypicalImage(name, key, study, image)};
+                const int shift = study * 1000 + image * 97;
+                file.spec.pixel = [shift](int x, int y) { return static_cast<uint16_t>((x * 3 + y + shift) % 4096); };
+                images.push_back(file);
+            }
+        };
+        add("ABC", 0, 30, "ANNA");
+        add("ABC", 1, 2, "ANNA");
+        add("XY", 1, 3, "XAVER");
+        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        FavoritesFolder = dir_.path() + "/Favorites/";
+        ASSERT_TRUE(QDir().mkpath(FavoritesFolder));
+    }
+    void TearDown() override {
+        QFile::remove(folder_->filePath("ABC.txt"));
+        MainWindowTest::TearDown();
+    }
+
+    void Open(int window, int patient, int study, int image) {
+        OpenPatient(window, folder_->path(), patient, study, image);
+    }
+
+    // Window 0 shows ABC's image 30 with its own brightness and contrast,
+    // window 1 XY's third image; window 0's record is saved as `name`.
+    void SaveImageThirty(const QString& name) {
+        Open(1, kXY, 0, 2);
+        Open(0, kABC, 0, 29);
+        WinRecs[0].DispOffset = 37;
+        WinRecs[0].DispScale = 55;
+        form().Promeni(0, false);
+        const FavoritesFile::SaveResult saved = form().SaveFavorites(name);
+        ASSERT_TRUE(saved.saved) << saved.error.toStdString();
+    }
+
+    QStringList StudyRows() {
+        QStringList rows;
+        for (int i = 0; i < list().topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list().topLevelItem(i);
+            rows << item->data(0, kStudyRowKeyRole).toString() + "|" + item->text(0) + "|" + item->text(1) + "|" +
+                        item->text(2) + "|" + item->text(3);
+        }
+        return rows;
+    }
+
+    QStringList MenuEntries() const {
+        QStringList entries;
+        for (const QAction* entry : form_->mnuFav->actions()) entries << entry->objectName() + "=" + entry->text();
+        return entries;
+    }
+
+    static QTemporaryDir* folder_;
+};
+QTemporaryDir* Favorites::folder_ = nullptr;
+
+TEST_F(Favorites, ImageThirtyLoadedIntoAnotherWindowShowsImageThirty) {
+    ASSERT_TRUE(Put(folder_->filePath("ABC.txt"), "Anna's note"));
+    SaveImageThirty("abc.fav");
+    EXPECT_EQ(favtest::Lines(Content(FavoritesFolder + "abc.fav")).size(), 13223);
+    const WindowRec before0 = WinRecs[0];
+    const QImage shown0 = form().Slika[0]->Image().copy();
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    ASSERT_EQ(CurWindow, 1);
+    ASSERT_TRUE(form().LoadFavorites("abc.fav"));
+
+    const WindowRec& rec = WinRecs[1];
+    EXPECT_EQ(rec.Content, 1);
+    EXPECT_EQ(rec.PatientKeys[rec.CurPatient], "ABC");
+    EXPECT_EQ(rec.CurStudy, 0);
+    EXPECT_EQ(rec.ImageCount, 30);
+    EXPECT_EQ(rec.CurImage, 29);
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
+    EXPECT_EQ(rec.HeaderText[5], "IMAGE 30");
+    EXPECT_EQ(rec.DispOffset, 37);
+    EXPECT_EQ(rec.DispScale, 55);
+    ASSERT_EQ(form().Slika[1]->size(), form().Slika[0]->size());
+    EXPECT_EQ(form().Slika[1]->Image(), shown0);
+    EXPECT_EQ(form().ctlNotes1->NoteText(), "Anna's note");
+    const QString orientation = "Tra        ";  // header text 17 as read
+    EXPECT_EQ(StudyRows(), QStringList({"x0|0|se2d     90|30|" + orientation, "x1|1|se2d     90|2|" + orientation}));
+    EXPECT_TRUE(list().selectedItems().isEmpty());
+    EXPECT_EQ(FavoritesFile::Write(WinRecs[0]), FavoritesFile::Write(before0));  // the saved window is untouched
+}
+
+TEST_F(Favorites, ABadFileLeavesTheWindowAsItWas) {
+    SaveImageThirty("good.fav");
+    const QByteArray good = Content(FavoritesFolder + "good.fav");
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    const QByteArray record = FavoritesFile::Write(WinRecs[1]);
+    const QImage shown = form().Slika[1]->Image().copy();
+    const QStringList rows = StudyRows();
+
+    const struct { const char* what; QByteArray file; } cases[] = {
+        {"cut after line 5000", favtest::FirstLines(good, 5000)},
+        {"cut within the last line", good.chopped(3)},
+        {"a word in a number field", WithLine(good, 204, "many")},
+        {"70000 in a 16-bit field", WithLine(good, 1, "70000")},
+        {"current image beyond its count", WithLine(good, 12174, "95")},
+        {"500 patients", WithLine(good, 204, "500")},
+        {"1001 files", WithLine(good, 13207, "1001")},
+        {"a missing closing quote", WithLine(good, 3, "\"" + folder_->path().toUtf8())},
+        {"NaN", WithLine(good, 12175, "NaN")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Put(FavoritesFolder + "bad.fav", c.file));
+        EXPECT_FALSE(form().LoadFavorites("bad.fav")) << c.what;
+        EXPECT_EQ(FavoritesFile::Write(WinRecs[1]), record) << c.what;
+        EXPECT_EQ(form().Slika[1]->Image(), shown) << c.what;
+        EXPECT_EQ(StudyRows(), rows) << c.what;
+    }
+    EXPECT_FALSE(form().LoadFavorites("missing.fav"));
+    EXPECT_EQ(FavoritesFile::Write(WinRecs[1]), record);
+}
+
+TEST_F(Favorites, TheMenuListsTheFolderAndItsEntriesLoad) {
+    SaveImageThirty("b.fav");
+    ASSERT_TRUE(QFile::copy(FavoritesFolder + "b.fav", FavoritesFolder + "A.fav"));
+    ASSERT_TRUE(Put(FavoritesFolder + "notes.txt", "x"));
+    ASSERT_TRUE(QDir(FavoritesFolder).mkdir("folder.fav"));
+
+    form().MakeFavMenu();
+    form().MakeFavMenu();  // rebuilt, not added to
+
+    const QStringList expected{"mnuFav_0=Add to Favorites", "mnuFav_1=Delete Favorites", "mnuFav_2=",
+                               "mnuFav_3=A", "mnuFav_4=b"};
+    EXPECT_EQ(MenuEntries(), expected);
+    EXPECT_EQ(form_->mnuFav->title(), "F&avorites");
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    form_->mnuFav->actions()[4]->trigger();
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
+
+    ASSERT_TRUE(QFile::remove(FavoritesFolder + "A.fav"));
+    form().MakeFavMenu();
+    EXPECT_EQ(MenuEntries(), QStringList({expected[0], expected[1], expected[2], "mnuFav_3=b"}));
+}
+
+// ---- the dialog ------------------------------------------------------------------
+
+class FavoritesDialog : public Favorites {
+protected:
+    void SetUp() override {
+        Favorites::SetUp();
+        Open(0, kABC, 0, 29);
+        dialog_ = std::make_unique<frmFavorites>(form_.get());
+    }
+    void TearDown() override {
+        dialog_.reset();
+        Favorites::TearDown();
+    }
+
+    // Shown without a modal loop, with name typed in add mode.
+    void AddAs(const QString& name) {
+        dialog_->AddFav(QString());
+        dialog_->show();
+        dialog_->Text1->setText(name);
+    }
+    QStringList FavouriteFiles() const { return QDir(FavoritesFolder).entryList(QDir::Files, QDir::Name); }
+    bool Visible(QWidget* control) const { return control->isVisibleTo(dialog_.get()); }
+
+    std::unique_ptr<frmFavorites> dialog_;
+};
+
+TEST_F(FavoritesDialog, AddShowsTheNameEntryAndDeleteTheList) {
+    form().MakeFavMenu();
+    dialog_->Form_Load();
+    EXPECT_EQ(dialog_->windowTitle(), "  Favorites");
+
+    dialog_->AddFav("A-0-29 ANNA");
+    EXPECT_TRUE(dialog_->AddMode);
+    EXPECT_EQ(dialog_->Text1->text(), "A-0-29 ANNA");
+    for (QWidget* shown : std::initializer_list<QWidget*>{dialog_->Label1, dialog_->Text1, dialog_->Command1,
+                                                           dialog_->Command3}) {
+        EXPECT_TRUE(Visible(shown)) << shown->objectName().toStdString();
+    }
+    for (QWidget* hidden : std::initializer_list<QWidget*>{dialog_->File1, dialog_->Command2, dialog_->Command4}) {
+        EXPECT_FALSE(Visible(hidden)) << hidden->objectName().toStdString();
+    }
+    EXPECT_EQ(dialog_->Label1->text(), "Name:");
+    EXPECT_TRUE(dialog_->Command1->isDefault());
+
+    dialog_->DelFav();
+    EXPECT_FALSE(dialog_->AddMode);
+    EXPECT_TRUE(Visible(dialog_->File1));
+    EXPECT_TRUE(Visible(dialog_->Command4));
+    EXPECT_FALSE(Visible(dialog_->Text1));
+    EXPECT_FALSE(Visible(dialog_->Command1));
+}
+
+TEST_F(FavoritesDialog, AddSavesTheActiveWindowAndCloses) {
+    dialog_->AddFav(QString());
+    dialog_->show();
+    QTest::keyClicks(dialog_->Text1, "Anna 30");
+    QTest::keyClick(dialog_->Text1, Qt::Key_Return);  // the default button
+
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(Content(FavoritesFolder + "Anna 30.fav"), FavoritesFile::Write(WinRecs[0]));
+}
+
+TEST_F(FavoritesDialog, RefusesNamesThatAreNoFileOfTheFolderAndStaysOpen) {
+    MessageRecorder messages;
+    for (const QString& name : {QString("a/b"), QString("../up"), QString("a\\b"), QString("tab\there"),
+                                QString(".hidden"), QString("."), QString("..")}) {
+        AddAs(name);
+        QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
+        EXPECT_TRUE(dialog_->isVisible()) << name.toStdString();
+        ASSERT_FALSE(messages.seen.empty()) << name.toStdString();
+        EXPECT_TRUE(messages.seen.back().prompt.startsWith(name)) << name.toStdString();
+    }
+    EXPECT_EQ(messages.seen.size(), 7u);
+    EXPECT_TRUE(FavouriteFiles().isEmpty());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList());
+
+    AddAs("");  // an empty name does nothing at all
+    QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(messages.seen.size(), 7u);
+}
+
+TEST_F(FavoritesDialog, AnExistingNameIsReplacedOnlyAfterYes) {
+    ASSERT_TRUE(Put(FavoritesFolder + "Anna.fav", "old"));
+    MessageRecorder messages(MsgBox::Answer::No);
+    AddAs("Anna");
+    QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
+
+    ASSERT_EQ(messages.seen.size(), 1u);
+    const MsgBox::Request& question = messages.seen[0];
+    EXPECT_EQ(question.prompt, "Anna already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(question.title, "Save Favorites");
+    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
+    EXPECT_EQ(question.icon, MsgBox::Icon::Exclamation);
+    EXPECT_EQ(Content(FavoritesFolder + "Anna.fav"), "old");
+    EXPECT_TRUE(dialog_->isVisible());
+
+    messages.answer = MsgBox::Answer::Yes;
+    QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
+    EXPECT_EQ(Content(FavoritesFolder + "Anna.fav"), FavoritesFile::Write(WinRecs[0]));
+    EXPECT_FALSE(dialog_->isVisible());
+}
+
+TEST_F(FavoritesDialog, ASaveThatFailsIsReportedAndTheDialogStays) {
+    MessageRecorder messages(MsgBox::Answer::Yes);
+    ASSERT_TRUE(QDir(FavoritesFolder).mkdir("taken.fav"));
+    AddAs("taken");
+    QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
+    ASSERT_EQ(messages.seen.size(), 2u);  // the question, then the failure
+    EXPECT_TRUE(messages.seen[1].prompt.contains(QDir::toNativeSeparators(FavoritesFolder + "taken.fav")));
+    EXPECT_TRUE(dialog_->isVisible());
+
+    FavoritesFolder = dir_.path() + "/gone/";
+    AddAs("Anna");
+    QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
+    ASSERT_EQ(messages.seen.size(), 3u);
+    EXPECT_TRUE(messages.seen[2].prompt.contains(QDir::toNativeSeparators(FavoritesFolder + "Anna.fav")));
+    EXPECT_TRUE(dialog_->isVisible());
+}
+
+TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOne) {
+    for (const char* name : {"b.fav", "A.fav", "c.fav"}) ASSERT_TRUE(Put(FavoritesFolder + name, "x"));
+    ASSERT_TRUE(Put(FavoritesFolder + "keep.txt", "x"));
+    dialog_->DelFav();
+    const auto listed = [this] {
+        QStringList names;
+        for (int i = 0; i < dialog_->File1->count(); ++i) names << dialog_->File1->item(i)->text();
+        return names;
+    };
+    EXPECT_EQ(listed(), QStringList({"A.fav", "b.fav", "c.fav"}));
+
+    QTest::mouseClick(dialog_->Command2, Qt::LeftButton);  // nothing selected
+    EXPECT_EQ(FavouriteFiles().size(), 4);
+
+    dialog_->File1->setCurrentRow(1);
+    QTest::mouseClick(dialog_->Command2, Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList({"A.fav", "c.fav"}));
+    EXPECT_FALSE(QFile::exists(FavoritesFolder + "b.fav"));
+
+    QTest::mouseClick(dialog_->Command4, Qt::LeftButton);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(FavouriteFiles(), QStringList({"keep.txt"}));
+}
+
+TEST_F(FavoritesDialog, CancelAndEscCloseWithoutSaving) {
+    AddAs("Anna");
+    QTest::mouseClick(dialog_->Command3, Qt::LeftButton);
+    EXPECT_FALSE(dialog_->isVisible());
+    AddAs("Anna");
+    QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog_->isVisible());
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_TRUE(FavouriteFiles().isEmpty());
+}
+
+}  // namespace
