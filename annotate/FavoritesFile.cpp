@@ -9,9 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QByteArrayView>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,7 @@ void VisitValues(Rec& r, Visitor& v) {
 
 class LineWriter {
 public:
+    LineWriter() { bytes_.reserve(256 * 1024); }  // a typical record takes 100 to 200 KB
     void Integer(int16_t value) { Line(WriteNotation::IntegerText(value)); }
     void Single(float value) { Line(WriteNotation::SingleText(value)); }
     void Double(double value) { Line(WriteNotation::DoubleText(value)); }
@@ -114,10 +116,7 @@ private:
 };
 
 bool IsValidUtf8(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    // The decoder reports errors only once its result is taken.
-    const QString decoded = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return !decoder.hasError();
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
 }
 
 // Reads one value per line into the visited fields until the first failure;
@@ -234,7 +233,16 @@ ReadStatus Read(std::string_view bytes, WindowRec& record) {
     return {true, 0, {}};
 }
 
-ReadStatus ReadFile(const QString& path, WindowRec& record) {
+ReadStatus Load(std::string_view bytes, WindowRec& window) {
+    auto loaded = std::make_unique<WindowRec>(window);
+    const ReadStatus status = Read(bytes, *loaded);
+    if (!status.ok) return status;
+    window = std::move(*loaded);
+    SettleLoadedRecord(window);
+    return status;
+}
+
+ReadStatus LoadFile(const QString& path, WindowRec& window) {
     const QFileInfo info(path);
     if (!info.isFile()) return {false, 0, QStringLiteral("%1 is not a file").arg(path)};
     if (info.size() > kMaxFileBytes) return {false, 0, QStringLiteral("%1 is too large").arg(path)};
@@ -242,7 +250,7 @@ ReadStatus ReadFile(const QString& path, WindowRec& record) {
     if (!file.open(QIODevice::ReadOnly)) return {false, 0, QStringLiteral("%1 cannot be read").arg(path)};
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) return {false, 0, QStringLiteral("%1 is too large").arg(path)};
-    return Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), record);
+    return Load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), window);
 }
 
 SaveResult Save(const QString& path, const WindowRec& rec) {

@@ -10,9 +10,8 @@
 // were. Texts are written as UTF-8; a file that is not valid UTF-8 is read
 // as Windows-1252.
 //
-// Reading never changes a window directly: it reads into a record of the
-// caller's, checks it, and the caller makes it the window's record only
-// when the whole file was read and checked.
+// Loading never changes a window's record until the whole file was read
+// into a copy and checked.
 #pragma once
 
 #include "viewer/WindowRec.h"
@@ -62,9 +61,15 @@ ReadStatus Read(std::string_view bytes, WindowRec& record);
 // current index lies below its count, or is 0 for a count of 0.
 QString RangeProblem(const WindowRec& rec);
 
-// Read for a file: nothing is read from a file that is not a regular file,
+// Loads a favourite into a window's record: the bytes are read into a copy
+// of it, and only when the whole file was read and checked does the copy
+// become the window's record, settled (SettleLoadedRecord). On failure the
+// window's record is untouched.
+ReadStatus Load(std::string_view bytes, WindowRec& window);
+
+// Load for a file: nothing is read from a file that is not a regular file,
 // cannot be opened or is larger than kMaxFileBytes.
-ReadStatus ReadFile(const QString& path, WindowRec& record);
+ReadStatus LoadFile(const QString& path, WindowRec& window);
 
 struct SaveResult {
     bool saved = false;

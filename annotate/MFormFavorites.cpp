@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include <memory>
-
 namespace {
 
 constexpr int kFixedEntries = 3;  // Add to Favorites, Delete Favorites, a separator line
@@ -57,12 +55,8 @@ FavoritesFile::SaveResult MForm::SaveFavorites(const QString& Fname) {
 bool MForm::LoadFavorites(const QString& Fname) {
     WindowRec* rec = InRange(CurWindow, static_cast<int>(Slika.size())) ? RecordOf(CurWindow) : nullptr;
     if (!rec || FavoritesFolder.isEmpty() || !QFileInfo(FavoritesFolder).isDir()) return false;
-    // Read and checked apart from the window, which stays as it was unless
-    // the whole file is good.
-    auto loaded = std::make_unique<WindowRec>(*rec);
-    if (!FavoritesFile::ReadFile(FavoritesFolder + Fname, *loaded).ok) return false;
-    *rec = std::move(*loaded);
-    FavoritesFile::SettleLoadedRecord(*rec);
+    // The window stays as it was unless the whole file is good.
+    if (!FavoritesFile::LoadFile(FavoritesFolder + Fname, *rec).ok) return false;
 
     ClearShape(CurWindow);
     LoadActiveText();

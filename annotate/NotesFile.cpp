@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace NotesFile {
 
@@ -30,7 +31,14 @@ ReadResult Read(const QString& path) {
     return {ReadState::Read, Decode(bytes)};
 }
 
-QString Decode(const QByteArray& bytes) { return AnsiText::FromFileBytes(bytes); }
+QString Decode(const QByteArray& bytes) {
+    // A byte order mark stays part of the note, so a note that is saved
+    // again leaves its file as it was.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return AnsiText::FromWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
 
 WriteResult Write(const QString& path, const QString& text) {
     if (text.isEmpty() && !QFileInfo::exists(path)) return {true, {}};

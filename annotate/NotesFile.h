@@ -36,7 +36,8 @@ struct ReadResult {
 
 ReadResult Read(const QString& path);
 
-// The note held by a file's bytes.
+// The note held by a file's bytes: UTF-8 (a byte order mark kept) when the
+// bytes are valid UTF-8, else Windows-1252.
 QString Decode(const QByteArray& bytes);
 
 struct WriteResult {

@@ -223,23 +223,27 @@ TEST_F(FavoritesFolder, SavesAndReadsAFile) {
     ASSERT_TRUE(saved.saved) << saved.error.toStdString();
     EXPECT_EQ(Content(Path("one.fav")), FavoritesFile::Write(*rec));
 
-    auto read = std::make_unique<WindowRec>();
-    EXPECT_TRUE(FavoritesFile::ReadFile(Path("one.fav"), *read).ok);
-    EXPECT_EQ(FavoritesFile::Write(*read), FavoritesFile::Write(*rec));
+    auto window = std::make_unique<WindowRec>();
+    EXPECT_TRUE(FavoritesFile::LoadFile(Path("one.fav"), *window).ok);
+    FavoritesFile::SettleLoadedRecord(*rec);  // what a window makes of the saved record
+    EXPECT_EQ(FavoritesFile::Write(*window), FavoritesFile::Write(*rec));
+    EXPECT_FALSE(window->DragActive);
 }
 
-TEST_F(FavoritesFolder, DoesNotReadWhatIsNoFavouritesFile) {
-    auto read = std::make_unique<WindowRec>();
-    EXPECT_FALSE(FavoritesFile::ReadFile(Path("missing.fav"), *read).ok);
+TEST_F(FavoritesFolder, LoadsNothingFromWhatIsNoFavouritesFile) {
+    const std::unique_ptr<WindowRec> window = SentinelRecord();
+    const QByteArray before = FavoritesFile::Write(*window);
+    EXPECT_FALSE(FavoritesFile::LoadFile(Path("missing.fav"), *window).ok);
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.fav"));
-    EXPECT_FALSE(FavoritesFile::ReadFile(Path("folder.fav"), *read).ok);
+    EXPECT_FALSE(FavoritesFile::LoadFile(Path("folder.fav"), *window).ok);
     // A large file is not read at all (a good file with a long tail).
     QFile large(Path("large.fav"));
     ASSERT_TRUE(large.open(QIODevice::WriteOnly));
     large.write(FavoritesFile::Write(DistinctRecord()));
     ASSERT_TRUE(large.resize(FavoritesFile::kMaxFileBytes + 1));
     large.close();
-    EXPECT_FALSE(FavoritesFile::ReadFile(Path("large.fav"), *read).ok);
+    EXPECT_FALSE(FavoritesFile::LoadFile(Path("large.fav"), *window).ok);
+    EXPECT_EQ(FavoritesFile::Write(*window), before);
 }
 
 TEST_F(FavoritesFolder, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole) {

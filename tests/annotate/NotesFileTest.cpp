@@ -83,6 +83,13 @@ TEST_F(NotesFiles, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_EQ(latin.state, NotesFile::ReadState::Read);
     EXPECT_EQ(latin.text, "Größe € 5");
 
+    // A byte order mark stays with the note, so saving it again changes nothing.
+    const QByteArray marked = "\xEF\xBB\xBFnote";
+    ASSERT_TRUE(Put(Path("marked.txt"), marked));
+    const NotesFile::ReadResult withMark = NotesFile::Read(Path("marked.txt"));
+    ASSERT_TRUE(NotesFile::Write(Path("marked.txt"), withMark.text).written);
+    EXPECT_EQ(Content(Path("marked.txt")), marked);
+
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.txt"));
     ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.txt")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(Path("nowhere"), Path("dangling.txt")));

@@ -1,0 +1,122 @@
+// Loading a favourites file into a window's record, on fuzzed files: the
+// reader with its checks and the commit that follows them.
+//
+// The first input byte picks the file:
+//   even  the rest of the input is the whole file;
+//   odd   a good file (a full record written here) edited by the rest of the
+//         input, a sequence of edits
+//           line (2 bytes, most significant first; taken modulo 13224,
+//                 0 meaning: cut the file at the line given by the
+//                 edit's text length)
+//           length (1 byte) | text
+//         each replacing one line's text, so the checks behind the first
+//         line are reached with small inputs.
+//
+// Findings besides crashes and sanitizer reports: a failed load that
+// changed the window; a loaded record with a count or current index out of
+// range; a loaded record that does not write and read back to itself.
+#include "annotate/FavoritesFile.h"
+#include "tests/fuzz/FuzzScratch.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+std::string_view View(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
+
+// A record with patients, studies and images in range, its current study's
+// images among its folder files.
+const QByteArray& GoodFile() {
+    static const QByteArray file = [] {
+        auto rec = std::make_unique<WindowRec>();
+        rec->Content = 1;
+        rec->Folder = "/scans/";
+        rec->PatientCount = 2;
+        rec->CurPatient = 1;
+        rec->PatientKeys[0] = "AB";
+        rec->PatientKeys[1] = "CD";
+        rec->StudyCount = 2;
+        rec->CurStudy = 1;
+        rec->StudyKeys[0] = "CD-0-";
+        rec->StudyKeys[1] = "CD-1-";
+        for (int i = 0; i < 20; ++i) rec->FolderFiles[i] = QStringLiteral("CD-1-%1.ima").arg(i + 1);
+        rec->FolderFileCount = 20;
+        rec->ImageCount = 20;
+        rec->CurImage = 15;
+        rec->DispOffset = 0.5f;
+        rec->DispScale = 40;
+        rec->StudyDescription[1] = "se2d";
+        rec->StudyInfoKey[1] = "CD";
+        rec->MatrixSize = 256;
+        rec->PixPerMmX = 1.024;
+        return FavoritesFile::Write(*rec);
+    }();
+    return file;
+}
+
+QByteArray EditedGoodFile(const uint8_t* data, size_t size) {
+    static const QList<QByteArray> goodLines = [] {
+        QList<QByteArray> lines = GoodFile().split('\n');
+        lines.removeLast();  // after the last line end
+        return lines;
+    }();
+    QList<QByteArray> lines = goodLines;
+    size_t at = 0;
+    while (at + 3 <= size) {
+        const int line = ((data[at] << 8) | data[at + 1]) % (FavoritesFile::kLineCount + 1);
+        const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
+        const QByteArray text(reinterpret_cast<const char*>(data + at + 3), static_cast<qsizetype>(length));
+        at += 3 + length;
+        if (line == 0) {
+            lines = lines.mid(0, std::min<qsizetype>(static_cast<qsizetype>(length), lines.size()));
+        } else if (line <= lines.size()) {
+            lines[line - 1] = text + "\r";
+        }
+    }
+    QByteArray file = lines.join('\n');
+    if (!lines.isEmpty()) file += '\n';
+    return file;
+}
+
+void CheckInRange(const WindowRec& rec) {
+    fuzz::Check(FavoritesFile::RangeProblem(rec).isEmpty(), "a loaded record has a count out of range");
+    fuzz::Check(rec.ImageCount <= WindowRecLimits::kMaxImages && rec.CurImage >= 0 &&
+                    (rec.ImageCount == 0 ? rec.CurImage == 0 : rec.CurImage < rec.ImageCount),
+                "the settled current image lies outside its study");
+    fuzz::Check(!rec.DragActive && !rec.FreehandActive && rec.FreehandState == 0, "a drag survived loading");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const QByteArray file = data[0] % 2 == 0
+                                ? QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
+                                : EditedGoodFile(data + 1, size - 1);
+
+    // A window that already shows something of its own.
+    auto window = std::make_unique<WindowRec>();
+    window->Folder = "/window/";
+    window->ImageNames[40] = "kept";
+    const QByteArray before = FavoritesFile::Write(*window);
+
+    const FavoritesFile::ReadStatus status = FavoritesFile::Load(View(file), *window);
+    if (!status.ok) {
+        fuzz::Check(FavoritesFile::Write(*window) == before && window->ImageNames[40] == "kept",
+                    "a failed load changed the window");
+        fuzz::Check(!status.problem.isEmpty(), "a failed load gave no reason");
+        return 0;
+    }
+    CheckInRange(*window);
+
+    // What a loaded window saves loads again to the same record.
+    const QByteArray saved = FavoritesFile::Write(*window);
+    auto again = std::make_unique<WindowRec>(*window);
+    fuzz::Check(FavoritesFile::Read(View(saved), *again).ok, "a saved record does not read back");
+    fuzz::Check(FavoritesFile::Write(*again) == saved, "a saved record reads back changed");
+    return 0;
+}
