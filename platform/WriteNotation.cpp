@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -89,6 +90,8 @@ std::string DoubleText(double value) { return NumberText(value, 15); }
 std::string BooleanText(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
 
 QString QuotedText(const QString& text) {
+    const auto needsChange = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'"'; };
+    if (std::none_of(text.begin(), text.end(), needsChange)) return u'"' + text + u'"';
     QString written = text;
     written.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     written.replace(u'\r', u' ');

@@ -78,6 +78,9 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 
 MForm::~MForm() {
     if (TheMForm == this) TheMForm = nullptr;
+    // Destroying a shown window moves the focus away from its image windows
+    // after this part of it is gone: their events must not reach it then.
+    for (PictureBox* window : Slika) window->disconnect(this);
 }
 
 void MForm::CreateControls() {

@@ -92,6 +92,10 @@ void CheckInRange(const WindowRec& rec) {
 
 }  // namespace
 
+// Each input allocates a few thousand texts; a smaller quarantine of freed
+// memory lets them reuse pages, which nearly doubles the executions.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const QByteArray file = data[0] % 2 == 0
