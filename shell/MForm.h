@@ -13,9 +13,11 @@
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   shell/Commands.cpp          the commands and view options (forwarded from here)
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
+#include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
 
 #include <QImage>
@@ -137,6 +139,15 @@ public:
     void DispCurrSlice();
     void DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode);
 
+    // ---- commands and view options (shell/Commands: modTools) ----------------
+    void ToggleOption(int option, bool applyOnly) { modTools::ToggleOption(*this, option, applyOnly); }
+    void ToggleMouseSpeed() { modTools::ToggleMouseSpeed(*this); }
+    void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
+    void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
+    void ToggleLayout() { modTools::ToggleLayout(*this); }
+    void DoText() { modTools::DoText(*this); }
+    void SetExpertMode() { modTools::SetExpertMode(*this); }
+
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void ClearShape(int16_t index);                 // empties a window's shape list
@@ -145,13 +156,6 @@ public:
     void ImageMouseUp(int index, int button, int shift, double x, double y);
     void MoveShape(int index, int which, double x0, double y0, double x, double y);
     void MoveArrow(int index, double x0, double y0, double x, double y);
-    void ToggleLayout();
-    void ToggleOption(int option, bool applyOnly);
-    void ToggleMouseSpeed();
-    void ToggleFixedWindow();
-    void ToggleTextOverlay();
-    void SetExpertMode();
-    void DoText();
     void LangMakeMenu();
     void MakeFavMenu();
     void LangInitTextEng();
