@@ -124,6 +124,12 @@ QString ProbeFile;
 QString ProbeDescription;
 QString ProbeOrientation;
 
+void ResetProbeState() {
+    ProbeFile.clear();
+    ProbeDescription.clear();
+    ProbeOrientation.clear();
+}
+
 QString StudyKey(const QString& patientKey, int studyNumber) {
     return patientKey + u'-' + QString::number(studyNumber) + u'-';
 }
