@@ -113,13 +113,16 @@ protected:
         };
         ASSERT_TRUE(fixtures::WritePatientFolder(Folder().toStdString(), images));
         TrackSlices = true;
+        userLocale_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void TearDown() override {
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(userLocale_);
         if (frmReadout::Instance()) CloseReadout(frmReadout::Instance());
         MainWindowTest::TearDown();
     }
+
+    QLocale userLocale_;
 };
 
 TEST_F(ReadoutValues, SteppingFillsTheFramesOfWindowsWithImagesInTheUsersNumbers) {
