@@ -1,5 +1,8 @@
 #include "annotate/Shapes.h"
 
+#include "platform/Numbers.h"
+#include "viewer/MouseMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +64,16 @@ PointF ArrowTopLeft(int direction, double tipX, double tipY, double w, double h)
         case 7: return {tipX - w, tipY - h / 2};
         default: return {tipX, tipY};
     }
+}
+
+QString CommitLengthText(int16_t tool, double downX, double downY, double x, double y, double pixPerMmX,
+                         double pixPerMmY, char decimalSeparator) {
+    if (tool != ShapeKind::Circle)
+        return LiveLengthText(downX, downY, x, y, pixPerMmX, pixPerMmY, decimalSeparator);
+    // The circle keeps twice the drag length, its diameter.
+    const std::optional<double> radius = LineLengthMm(downX, downY, x, y, pixPerMmX, pixPerMmY);
+    if (!radius) return {};
+    return QString::fromStdString(Numbers::FormatHashDot0(2 * *radius, decimalSeparator)) + QStringLiteral(" mm");
 }
 
 }  // namespace Shapes

@@ -105,4 +105,12 @@ PointF LabelTopLeft(const ScaledShape& scaled, double textWidth, double textHeig
 // give the tip itself.
 PointF ArrowTopLeft(int direction, double tipX, double tipY, double w, double h);
 
+// The text a committed line, circle, text, freehand segment or arrow stores
+// before its own step: the distance from the press (downX, downY) to the
+// release (x, y) in millimetres as "#.0" with the given decimal separator,
+// then " mm". The circle tool (kind 1) stores twice that distance. Empty when
+// a spacing is 0 or not finite (no usable field of view).
+QString CommitLengthText(int16_t tool, double downX, double downY, double x, double y, double pixPerMmX,
+                         double pixPerMmY, char decimalSeparator);
+
 }  // namespace Shapes
