@@ -21,7 +21,7 @@ namespace FreehandArea {
 
 // Largest bounding box side, in pixels, that is counted; larger figures (only
 // points far outside any screen can make one) have no area.
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = 8192;
 
 // The count for the figure made of `segments` (window pixels, the closing
 // segment included): the pixels strictly inside the outline, plus 1. Points
