@@ -1,8 +1,10 @@
 #include "shell/ProgramState.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/Shapes.h"
 #include "shell/CommandLine.h"
 #include "shell/ShellState.h"
+#include "texts/TextCollection.h"
 #include "viewer/FolderScan.h"
 #include "viewer/ImaInit.h"
 #include "viewer/ViewerState.h"
@@ -13,5 +15,7 @@ void ResetProgramState() {
     ImaInit::ResetProbeState();
     ResetShellState();
     ResetAnnotateState();
+    ResetShapesState();
+    ResetTextsState();
     SetProgramCommandLine(QString());
 }

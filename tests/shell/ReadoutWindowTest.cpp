@@ -1,7 +1,7 @@
 // The slice-coordinates window on a real main window: where it opens, that
 // it stays modeless in front of its owner, and what it shows while the user
 // steps through images in a decimal-comma locale.
-#include "MFormFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include "platform/TabStrip.h"
 #include "shell/Readout.h"
@@ -34,35 +34,35 @@ void CloseReadout(frmReadout* readout) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class ReadoutPlacement : public MFormFixture {
+class ReadoutPlacement : public MainWindowFixture {
 protected:
     void SetUp() override {
-        MFormFixture::SetUp();
-        form->Form_Load();
-        form->Timer2->stop();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        MainWindowFixture::SetUp();
+        form_->Form_Load();
+        form_->Timer2->stop();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
     void TearDown() override {
         if (frmReadout::Instance()) CloseReadout(frmReadout::Instance());
-        MFormFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
     QPoint Expected() const {
-        return form->frameGeometry().topLeft() + form->picButtons->pos() + form->TabStrip1->pos() + QPoint(10, 40);
+        return form_->frameGeometry().topLeft() + form_->picButtons->pos() + form_->TabStrip1->pos() + QPoint(10, 40);
     }
 };
 
 TEST_F(ReadoutPlacement, OpensModelessOverTheSidePanelAndIsPlacedAgainWhenShownAgain) {
-    frmReadout* readout = frmReadout::ShowOver(*form);
+    frmReadout* readout = frmReadout::ShowOver(*form_);
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(ReadoutOpen);
     EXPECT_TRUE(readout->isVisible());
     EXPECT_TRUE(readout->isWindow());
     EXPECT_FALSE(readout->isModal());
-    EXPECT_EQ(readout->parentWidget(), form.get());  // owned: stays in front of the main window
+    EXPECT_EQ(readout->parentWidget(), form_.get());  // owned: stays in front of the main window
     EXPECT_EQ(readout->frameGeometry().topLeft(), Expected());
-    const QRect panel(form->picButtons->mapToGlobal(QPoint(0, 0)), form->picButtons->size());
+    const QRect panel(form_->picButtons->mapToGlobal(QPoint(0, 0)), form_->picButtons->size());
     EXPECT_TRUE(panel.contains(readout->frameGeometry().topLeft()));
 
     // 2730 x 2880 twips at 15 twips per pixel; frames laid out like the grid.
@@ -75,9 +75,9 @@ TEST_F(ReadoutPlacement, OpensModelessOverTheSidePanelAndIsPlacedAgainWhenShownA
     }
 
     // The main window moved; the code typed again finds the same window.
-    form->move(form->pos() + QPoint(40, 25));
+    form_->move(form_->pos() + QPoint(40, 25));
     QCoreApplication::processEvents();
-    EXPECT_EQ(frmReadout::ShowOver(*form), readout);
+    EXPECT_EQ(frmReadout::ShowOver(*form_), readout);
     EXPECT_EQ(readout->frameGeometry().topLeft(), Expected());
 
     CloseReadout(readout);
