@@ -13,6 +13,7 @@
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
@@ -156,7 +157,9 @@ public:
     void MakeFavMenu();
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
-    void BrisiImaTmp();
+
+    // ---- printing (annotate/PrintPanel.cpp) ------------------------------------
+    void BrisiImaTmp();  // deletes the print panel's temporary bitmaps
 
     // ---- controls ------------------------------------------------------------------
     QWidget* FormArea = nullptr;  // the client area all controls stand on (twips layout)

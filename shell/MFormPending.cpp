@@ -1,6 +1,6 @@
 // Procedures of the main window whose behaviour comes with later features
 // (drawing tools, measurement files, notes, options, menus, languages,
-// favourites, printing). Each has the least body that keeps its callers
+// favourites). Each has the least body that keeps its callers
 // whole: it does nothing, or only the part its callers rely on.
 #include "shell/MForm.h"
 
@@ -102,4 +102,3 @@ void MForm::LangMakeMenu() {}
 void MForm::MakeFavMenu() {}
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
-void MForm::BrisiImaTmp() {}

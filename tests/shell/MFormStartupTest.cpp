@@ -2,6 +2,7 @@
 // when it closes, the staged sequencer and the Load Patient mouse guard.
 #include "MFormFixture.h"
 
+#include "annotate/PrintPanel.h"
 #include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
