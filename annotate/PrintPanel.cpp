@@ -11,6 +11,8 @@
 #include "shell/MForm.h"
 #include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
+#include "texts/ControlsText.h"
+#include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -365,7 +369,7 @@ void ctlPrint::chkPrint_Click() {
     FocusBack();
 }
 
-void ctlPrint::LangChangeText(const TextLookup& lookup) {
+void ctlPrint::LangChangeText() {
     const std::function<void(const QString&)> targets[] = {
         [this](const QString& t) { cmdPSize[0]->setToolTip(t); },
         [this](const QString& t) { cmdPSize[1]->setToolTip(t); },
@@ -378,9 +382,30 @@ void ctlPrint::LangChangeText(const TextLookup& lookup) {
     int number = 200;
     for (const auto& apply : targets) {
         QString text;
-        if (!lookup || !lookup(QStringLiteral("x%1").arg(number++), text)) return;
+        if (!colLangText.TryGetText(number++, text)) return;
         apply(text);
     }
+}
+
+void ctlPrint::GetObjectText1(int16_t x) {
+    // In the order of the keys the panel's texts have (x200 to x206).
+    QList<ControlDescription> controls;
+    const auto button = [](const QString& name, int index, const QString& caption, const QString& tip) {
+        ControlDescription control;
+        control.TypeName = QStringLiteral("CommandButton");
+        control.Name = name;
+        control.Index = index;
+        control.Caption = caption;
+        control.ToolTip = tip;
+        return control;
+    };
+    for (int i = 0; i < 3; ++i) controls.append(button(QStringLiteral("cmdPSize"), i, {}, cmdPSize[i]->toolTip()));
+    for (int i = 3; i >= 0; --i) controls.append(button(QStringLiteral("PFButton"), i, PFButton[i]->text(), {}));
+    ControlDescription check;
+    check.TypeName = QStringLiteral("CheckBox");
+    check.Name = QStringLiteral("chkPrint");
+    controls.append(check);
+    CollectControlTexts(controls, x);
 }
 
 // The print panel's snapshots live in this run's private temporary folder;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
+#include <cstdint>
 
 class PictureBox;
 class QLabel;
@@ -35,10 +35,12 @@ public:
     // frame is selected. A window without an image gives nothing.
     void GetImage();
 
-    // The panel's texts: keys x200 to x206 in order; the first key that
-    // lookup does not know ends it, leaving that text and the later ones.
-    using TextLookup = std::function<bool(const QString& key, QString& text)>;
-    void LangChangeText(const TextLookup& lookup);
+    // The panel's texts from colLangText: keys x200 to x206 in order; the
+    // first key missing ends it, leaving that text and the later ones.
+    void LangChangeText();
+    // Developer aid, called by nothing: the panel's texts through the
+    // text-key generator, numbered from x (texts/ControlsText).
+    void GetObjectText1(int16_t x);
 
     // Event handlers, also reached through the controls below.
     void cmdPSize_Click(int index);

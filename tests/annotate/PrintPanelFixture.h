@@ -38,7 +38,6 @@ inline fixtures::ImageFileSpec GreyImage(int image) {
 class PrintPanelFixture : public viewertest::MainWindowTest {
 protected:
     void SetUp() override {
-        ResetPrintPanelState();
         SharedPrinter::SetPrinterQuery([this] { return printerInstalled_; });
         previousHandler_ = MessageBox::SetHandler([this](QWidget*, const MessageBox::Message& message) {
             asked_.push_back(message);

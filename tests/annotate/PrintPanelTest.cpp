@@ -2,11 +2,12 @@
 // frame selection, snapshots and their captions, clearing, and the state
 // kept across relayouts and tab switches.
 #include "tests/annotate/PrintPanelFixture.h"
+#include "texts/ControlsText.h"
+#include "texts/TextCollection.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
 
@@ -257,19 +258,34 @@ TEST_F(PrintPanelFixture, ClosingTheProgramDeletesOnlyTheSnapshots) {
 }
 
 TEST_F(PrintPanelFixture, TextsApplyInOrderUntilTheFirstMissingKey) {
-    const QHash<QString, QString> texts = {{"x200", "eins"}, {"x201", "zwei"}, {"x202", "drei"},
-                                           {"x204", "Leeren"}, {"x205", "Alle leeren"}, {"x206", "Bild holen"}};
-    panel().LangChangeText([&](const QString& key, QString& text) {
-        if (!texts.contains(key)) return false;
-        text = texts[key];
-        return true;
-    });
+    TextCollection texts;
+    for (const auto& [key, text] : {std::pair{"x200", "eins"}, {"x201", "zwei"}, {"X202", "drei"},
+                                    {"x204", "Leeren"}, {"x205", "Alle leeren"}, {"x206", "Bild holen"}}) {
+        texts.Add(QString::fromLatin1(key), QString::fromUtf8(text));
+    }
+    colLangText.Replace(texts, TextSource::LanguagePack);
+    panel().LangChangeText();
     EXPECT_EQ(panel().cmdPSize[0]->toolTip(), QStringLiteral("eins"));
     EXPECT_EQ(panel().cmdPSize[2]->toolTip(), QStringLiteral("drei"));
     // x203 is missing: it and every text after it stay.
     EXPECT_EQ(panel().PFButton[3]->text(), QStringLiteral("Print"));
     EXPECT_EQ(panel().PFButton[2]->text(), QStringLiteral("Clear"));
     EXPECT_EQ(panel().PFButton[0]->text(), QStringLiteral("Get image"));
+}
+
+TEST_F(PrintPanelFixture, TheTextKeyGeneratorGivesThePanelsOwnKeys) {
+    ResetControlsTextState();
+    panel().GetObjectText1(200);
+    EXPECT_EQ(LangKeyNumber, 207);
+    const QStringList expected = {"200::1 x 1", "201::2 x 2", "202::3 x 3", "203::Print",
+                                  "204::Clear", "205::Clear all", "206::Get image"};
+    QStringList lines;
+    for (const TextCollection::Entry& entry : colLangFileLines.Entries()) lines << entry.Text;
+    EXPECT_EQ(lines, expected);
+    QString assign;
+    ASSERT_TRUE(colLangAssignLines.TryGetText(QStringLiteral("x203"), assign));
+    EXPECT_EQ(assign, QStringLiteral("PFButton(3).caption=colLangText(\"x203\")"));
+    ResetControlsTextState();
 }
 
 }  // namespace
