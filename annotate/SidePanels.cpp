@@ -17,10 +17,6 @@ void ctlTools::lblFileNameCaption(const QString& str) { Label1->setText(str); }
 
 void ctlTools::ColorLabelCaption(const QString& txt) { ColorLabel->setText(txt); }
 
-ctlPrint::ctlPrint(QWidget* parent) : QWidget(parent) {}
-
-void ctlPrint::Init() {}
-
 ctlNotes::ctlNotes(QWidget* parent) : QWidget(parent) {}
 
 void ctlNotes::Init() {}

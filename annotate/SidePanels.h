@@ -1,7 +1,7 @@
-// The three side panels of the main window's workspace (tools, print and
-// notes). For now each has the members the image windows and the start-up
-// call on it; their own controls come with the drawing tools, printing and
-// notes.
+// Side panels of the main window's workspace (tools and notes; the print
+// panel is annotate/PrintPanel). For now each has the members the image
+// windows and the start-up call on it; their own controls come with the
+// drawing tools and notes.
 #pragma once
 
 #include <QLabel>
@@ -27,14 +27,6 @@ signals:
 private:
     QLabel* Label1 = nullptr;
     QLabel* ColorLabel = nullptr;
-};
-
-// The print-layout panel ("Print" tab).
-class ctlPrint : public QWidget {
-    Q_OBJECT
-public:
-    explicit ctlPrint(QWidget* parent = nullptr);
-    void Init();
 };
 
 // The notes panel ("Notes" tab).
