@@ -1,10 +1,11 @@
 #include "annotate/FavoritesDialog.h"
 
 #include "annotate/FavoritesFile.h"
-#include "platform/MsgBox.h"
+#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
+#include "texts/TextCollection.h"
 
 #include <QFile>
 #include <QLabel>
@@ -66,11 +67,20 @@ frmFavorites::frmFavorites(MForm* owner) : QDialog(owner), owner_(owner) {
 }
 
 // The title is the Favorites menu's title without its "&", behind two
-// blanks. The captions' translations (keys x600 to x604) are applied with
-// the other windows' texts.
+// blanks; the captions come from the current texts, a missing one leaving
+// the caption as designed.
 void frmFavorites::Form_Load() {
     const QString menuTitle = owner_ && owner_->mnuFav ? owner_->mnuFav->title() : QStringLiteral("F&avorites");
     setWindowTitle(QStringLiteral("  ") + QString(menuTitle).remove(u'&'));
+    const auto translate = [](auto* control, int number) {
+        QString text = control->text();
+        if (colLangText.TryGetText(number, text)) control->setText(text);
+    };
+    translate(Command4, 600);
+    translate(Command3, 601);
+    translate(Command2, 602);
+    translate(Command1, 603);
+    translate(Label1, 604);
 }
 
 void frmFavorites::AddFav(const QString& Fname) {
@@ -96,7 +106,7 @@ void frmFavorites::RefreshFileList() {
 }
 
 void frmFavorites::Tell(const QString& message) {
-    MsgBox::Show({this, message, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, windowTitle().trimmed()});
+    MessageBox::Show(this, {message, windowTitle().trimmed(), MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation});
 }
 
 // Add: a name that cannot name a file in the favourites folder is refused
@@ -112,11 +122,10 @@ void frmFavorites::Command1_Click() {
     }
     const QString file = name + QStringLiteral(".fav");
     if (QFile::exists(FavoritesFolder + file)) {
-        const MsgBox::Answer answer =
-            MsgBox::Show({this, name + QStringLiteral(" already exists.") + QStringLiteral("\r\n") +
-                                    QStringLiteral("Do you want to replace it?"),
-                          MsgBox::Buttons::YesNo, MsgBox::Icon::Exclamation, QStringLiteral("Save Favorites")});
-        if (answer != MsgBox::Answer::Yes) return;
+        const MessageBox::Answer answer = MessageBox::Show(
+            this, {name + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                   QStringLiteral("Save Favorites"), MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation});
+        if (answer != MessageBox::Answer::Yes) return;
     }
     const FavoritesFile::SaveResult saved = owner_->SaveFavorites(file);
     if (!saved.saved) {

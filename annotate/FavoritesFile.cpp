@@ -1,6 +1,7 @@
 #include "annotate/FavoritesFile.h"
 
 #include "platform/AnsiText.h"
+#include "platform/ListOrder.h"
 #include "platform/WriteNotation.h"
 #include "viewer/ImaInit.h"
 #include "viewer/ViewerState.h"
@@ -279,7 +280,9 @@ bool IsUsableName(const QString& name) {
 }
 
 QStringList FileNames(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.fav")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.fav")}, QDir::Files, QDir::NoSort);
+    SortInListOrder(names);
+    return names;
 }
 
 }  // namespace FavoritesFile

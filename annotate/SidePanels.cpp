@@ -16,7 +16,3 @@ void ctlTools::ResizeAll() {}
 void ctlTools::lblFileNameCaption(const QString& str) { Label1->setText(str); }
 
 void ctlTools::ColorLabelCaption(const QString& txt) { ColorLabel->setText(txt); }
-
-ctlPrint::ctlPrint(QWidget* parent) : QWidget(parent) {}
-
-void ctlPrint::Init() {}

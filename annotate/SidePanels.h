@@ -1,7 +1,7 @@
-// The three side panels of the main window's workspace (tools, print and
-// notes). For now the tools and print panels have the members the image
-// windows and the start-up call on them; their own controls come with the
-// drawing tools and printing. The notes panel has a home of its own.
+// Side panels of the main window's workspace: the tools panel here (the
+// print panel is annotate/PrintPanel, the notes panel annotate/NotesPanel).
+// For now the tools panel has the members the image windows and the
+// start-up call on it; its own controls come with the drawing tools.
 #pragma once
 
 #include "annotate/NotesPanel.h"
@@ -29,12 +29,4 @@ signals:
 private:
     QLabel* Label1 = nullptr;
     QLabel* ColorLabel = nullptr;
-};
-
-// The print-layout panel ("Print" tab).
-class ctlPrint : public QWidget {
-    Q_OBJECT
-public:
-    explicit ctlPrint(QWidget* parent = nullptr);
-    void Init();
 };

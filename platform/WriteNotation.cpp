@@ -89,16 +89,18 @@ std::string DoubleText(double value) { return NumberText(value, 15); }
 
 std::string BooleanText(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
 
-QString QuotedText(const QString& text) {
+QString WritableText(const QString& text) {
     const auto needsChange = [](QChar c) { return c == u'\r' || c == u'\n' || c == u'"'; };
-    if (std::none_of(text.begin(), text.end(), needsChange)) return u'"' + text + u'"';
+    if (std::none_of(text.begin(), text.end(), needsChange)) return text;
     QString written = text;
     written.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     written.replace(u'\r', u' ');
     written.replace(u'\n', u' ');
     written.replace(u'"', u'\'');
-    return u'"' + written + u'"';
+    return written;
 }
+
+QString QuotedText(const QString& text) { return u'"' + WritableText(text) + u'"'; }
 
 std::optional<int16_t> ReadInteger(std::string_view item) {
     const std::optional<double> value = Numbers::ParseDouble(item);

@@ -1,6 +1,6 @@
-// The notation of single values in the program's text files (favourites),
-// as the platform's sequential-file writer wrote them and its reader took
-// them back. Plain C++, locale-free.
+// The notation of single values in the program's text files (favourites,
+// measurements), as the platform's sequential-file writer wrote them and its
+// reader took them back. Plain C++, locale-free.
 //
 //   Integer  decimal digits, "-" when negative: 256, -3
 //   Single   at most 7 significant digits, Double at most 15; a whole value
@@ -27,7 +27,10 @@ std::string IntegerText(int32_t value);
 std::string SingleText(float value);
 std::string DoubleText(double value);
 std::string BooleanText(bool value);
-// The text between its double quotes, as written.
+// A text as written between its double quotes: each line break (CR LF, CR
+// or LF) a blank, each double quote an apostrophe.
+QString WritableText(const QString& text);
+// The text with its double quotes, as written.
 QString QuotedText(const QString& text);
 
 // Reading one value that stands alone (blanks and tabs around it allowed).

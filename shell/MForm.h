@@ -13,11 +13,16 @@
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   shell/Commands.cpp          the commands and view options (forwarded from here)
+//   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
+//   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
+#include "annotate/DrawingTools.h"
+#include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
 
 #include <QImage>
@@ -131,7 +136,9 @@ public:
     void picC_MouseUp(int button, int shift, double x, double y);
     void MovePicC(double x, double y);
     void Picture1_Click();
-    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y);
+    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y) {
+        DrawingTools::CenterLabel(*this, label, index, x0, y0, x, y);
+    }
     // The study list shows the active window's studies (emptied for a window
     // without an image), with its current study selected and scrolled to.
     void RefillStudyList();
@@ -157,25 +164,37 @@ public:
     void MakeFavMenu();
     QMenu* mnuFav = nullptr;  // the Favorites menu; its entries are mnuFav(0), mnuFav(1), ...
 
+    // ---- drawing tools (annotate/DrawingTools) ----------------------------------
+    void ImageMouseUp(int index, int button, int shift, double x, double y) {
+        DrawingTools::ImageMouseUp(*this, index, button, shift, x, y);
+    }
+    void MoveShape(int index, int which, double x0, double y0, double x, double y) {
+        DrawingTools::MoveShape(*this, index, which, x0, y0, x, y);
+    }
+    void MoveArrow(int index, double x0, double y0, double x, double y) {
+        DrawingTools::MoveArrow(*this, index, x0, y0, x, y);
+    }
+
+    // ---- commands and view options (shell/Commands: modTools) ----------------
+    void ToggleOption(int option, bool applyOnly) { modTools::ToggleOption(*this, option, applyOnly); }
+    void ToggleMouseSpeed() { modTools::ToggleMouseSpeed(*this); }
+    void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
+    void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
+    void ToggleLayout() { modTools::ToggleLayout(*this); }
+    void DoText() { modTools::DoText(*this); }
+    void SetExpertMode() { modTools::SetExpertMode(*this); }
+
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void ClearShape(int16_t index);                 // empties a window's shape list
     void mnuFav_Click(int index);                   // the Favorites menu's handler
     void ReadMeasurementFile(int16_t index);        // a window's saved measurements
-    void ImageMouseUp(int index, int button, int shift, double x, double y);
-    void MoveShape(int index, int which, double x0, double y0, double x, double y);
-    void MoveArrow(int index, double x0, double y0, double x, double y);
-    void ToggleLayout();
-    void ToggleOption(int option, bool applyOnly);
-    void ToggleMouseSpeed();
-    void ToggleFixedWindow();
-    void ToggleTextOverlay();
-    void SetExpertMode();
-    void DoText();
     void LangMakeMenu();
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
-    void BrisiImaTmp();
+
+    // ---- printing (annotate/PrintPanel.cpp) ------------------------------------
+    void BrisiImaTmp();  // deletes the print panel's temporary bitmaps
 
     // ---- controls ------------------------------------------------------------------
     QWidget* FormArea = nullptr;  // the client area all controls stand on (twips layout)
@@ -229,10 +248,6 @@ private:
     void ConnectEvents();
 
     // Image-window mouse input (viewer/MFormMouse.cpp).
-    void StartTool(int index, double x, double y);
-    void PreviewTool(int index, double x, double y);
-    void ShowPreviewLine(int index, double x0, double y0, double x, double y);
-    void HideToolPreviews(int index);
     void DragBrightnessContrast(int index, double x, double y);
     void PadPointer(int button, double x, double y);
 };

@@ -3,6 +3,8 @@
 #include "viewer/HeaderFile.h"
 #include "viewer/ViewerState.h"
 
+#include "platform/ListOrder.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -33,33 +35,6 @@ int g_scanRowCount = 0;
 
 // The header bytes a scan needs: up to the end of the patient number.
 constexpr qint64 kScanPrefix = kNumberOffset + kNumberChars;
-
-// The key by which the platform's sorted lists order a text: its case-folded
-// form. Plain ASCII (nearly every file name) is folded here directly, as the
-// general folding costs more than the rest of listing a name.
-std::u16string ListOrderKey(QStringView text) {
-    std::u16string key(static_cast<size_t>(text.size()), u'\0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) return text.toString().toCaseFolded().toStdU16String();
-        key[static_cast<size_t>(i)] = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-    }
-    return key;
-}
-
-// Sorts texts into the order of the platform's sorted lists: ascending,
-// ignoring letter case. Texts equal but for case keep a fixed order so that
-// a scan is repeatable.
-void SortInListOrder(QStringList& texts) {
-    std::vector<std::pair<std::u16string, QString>> keyed;
-    keyed.reserve(static_cast<size_t>(texts.size()));
-    for (QString& text : texts) keyed.emplace_back(ListOrderKey(text), std::move(text));
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int folded = a.first.compare(b.first);
-        return folded != 0 ? folded < 0 : QString::compare(a.second, b.second, Qt::CaseSensitive) < 0;
-    });
-    for (size_t i = 0; i < keyed.size(); ++i) texts[static_cast<qsizetype>(i)] = std::move(keyed[i].second);
-}
 
 bool IsImageFileName(std::string_view name) {
     // Hidden files stay out of the list, as a file list box leaves them out.

@@ -8,6 +8,7 @@
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/viewer/NavigationFixture.h"
+#include "texts/TextCollection.h"
 
 #include <QAction>
 #include <QDir>
@@ -234,6 +235,21 @@ TEST_F(FavoritesDialog, AddShowsTheNameEntryAndDeleteTheList) {
     EXPECT_FALSE(Visible(dialog_->Command1));
 }
 
+TEST_F(FavoritesDialog, CaptionsComeFromTheCurrentTextsAndStayWhereOneIsMissing) {
+    TextCollection texts;
+    texts.Add("x600", "Alle löschen");
+    texts.Add("x601", "Abbrechen");
+    texts.Add("x602", "Löschen");
+    texts.Add("x603", "Hinzufügen");
+    colLangText.Replace(texts, TextSource::LanguagePack);  // without x604
+    dialog_->Form_Load();
+    EXPECT_EQ(dialog_->Command4->text(), "Alle löschen");
+    EXPECT_EQ(dialog_->Command3->text(), "Abbrechen");
+    EXPECT_EQ(dialog_->Command2->text(), "Löschen");
+    EXPECT_EQ(dialog_->Command1->text(), "Hinzufügen");
+    EXPECT_EQ(dialog_->Label1->text(), "Name:");
+}
+
 TEST_F(FavoritesDialog, AddSavesTheActiveWindowAndCloses) {
     dialog_->AddFav(QString());
     dialog_->show();
@@ -253,7 +269,7 @@ TEST_F(FavoritesDialog, RefusesNamesThatAreNoFileOfTheFolderAndStaysOpen) {
         QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
         EXPECT_TRUE(dialog_->isVisible()) << name.toStdString();
         ASSERT_FALSE(messages.seen.empty()) << name.toStdString();
-        EXPECT_TRUE(messages.seen.back().prompt.startsWith(name)) << name.toStdString();
+        EXPECT_TRUE(messages.seen.back().Text.startsWith(name)) << name.toStdString();
     }
     EXPECT_EQ(messages.seen.size(), 7u);
     EXPECT_TRUE(FavouriteFiles().isEmpty());
@@ -267,39 +283,39 @@ TEST_F(FavoritesDialog, RefusesNamesThatAreNoFileOfTheFolderAndStaysOpen) {
 
 TEST_F(FavoritesDialog, AnExistingNameIsReplacedOnlyAfterYes) {
     ASSERT_TRUE(Put(FavoritesFolder + "Anna.fav", "old"));
-    MessageRecorder messages(MsgBox::Answer::No);
+    MessageRecorder messages(MessageBox::Answer::No);
     AddAs("Anna");
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
 
     ASSERT_EQ(messages.seen.size(), 1u);
-    const MsgBox::Request& question = messages.seen[0];
-    EXPECT_EQ(question.prompt, "Anna already exists.\r\nDo you want to replace it?");
-    EXPECT_EQ(question.title, "Save Favorites");
-    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
-    EXPECT_EQ(question.icon, MsgBox::Icon::Exclamation);
+    const MessageBox::Message& question = messages.seen[0];
+    EXPECT_EQ(question.Text, "Anna already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(question.Title, "Save Favorites");
+    EXPECT_EQ(question.Kind, MessageBox::Buttons::YesNo);
+    EXPECT_EQ(question.Symbol, MessageBox::Icon::Exclamation);
     EXPECT_EQ(Content(FavoritesFolder + "Anna.fav"), "old");
     EXPECT_TRUE(dialog_->isVisible());
 
-    messages.answer = MsgBox::Answer::Yes;
+    messages.answer = MessageBox::Answer::Yes;
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
     EXPECT_EQ(Content(FavoritesFolder + "Anna.fav"), FavoritesFile::Write(WinRecs[0]));
     EXPECT_FALSE(dialog_->isVisible());
 }
 
 TEST_F(FavoritesDialog, ASaveThatFailsIsReportedAndTheDialogStays) {
-    MessageRecorder messages(MsgBox::Answer::Yes);
+    MessageRecorder messages(MessageBox::Answer::Yes);
     ASSERT_TRUE(QDir(FavoritesFolder).mkdir("taken.fav"));
     AddAs("taken");
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 2u);  // the question, then the failure
-    EXPECT_TRUE(messages.seen[1].prompt.contains(QDir::toNativeSeparators(FavoritesFolder + "taken.fav")));
+    EXPECT_TRUE(messages.seen[1].Text.contains(QDir::toNativeSeparators(FavoritesFolder + "taken.fav")));
     EXPECT_TRUE(dialog_->isVisible());
 
     FavoritesFolder = dir_.path() + "/gone/";
     AddAs("Anna");
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 3u);
-    EXPECT_TRUE(messages.seen[2].prompt.contains(QDir::toNativeSeparators(FavoritesFolder + "Anna.fav")));
+    EXPECT_TRUE(messages.seen[2].Text.contains(QDir::toNativeSeparators(FavoritesFolder + "Anna.fav")));
     EXPECT_TRUE(dialog_->isVisible());
 }
 

@@ -6,7 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QDir>
@@ -22,10 +22,10 @@ using annotatetest::Put;
 
 constexpr int kABC = 0, kMNO = 1, kXY = 2;  // rows of the patient list
 
-class NotesPanel : public MainWindowFixture {
+class NotesPanel : public PatientFolderFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
+        PatientFolderFixture::SetUp();
         WriteTypical("ABC", 0, 1, "ANNA", "A-1");
         WriteTypical("MNO", 0, 1, "MONA", "M-2");
         WriteTypical("XY", 0, 1, "XAVER", "X-3");
@@ -181,7 +181,7 @@ TEST_F(NotesPanel, ANoteThatCannotBeWrittenStaysAndTheUserIsToldOnce) {
 
     TakePatient(kXY);
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_TRUE(messages.seen[0].prompt.contains(QDir::toNativeSeparators(NotesOf("ABC"))));
+    EXPECT_TRUE(messages.seen[0].Text.contains(QDir::toNativeSeparators(NotesOf("ABC"))));
     EXPECT_EQ(Shown(), "keep me");
     EXPECT_EQ(notes_->NotesFile, NotesOf("ABC"));
 

@@ -4,7 +4,7 @@
 // order and the header texts of the first image.
 //
 // The input is a sequence of entries, each
-//   kind (1 byte) | name length (1 byte) | name | content length (2 bytes,
+//   kind (1 byte, modulo 3) | name length (1 byte) | name | content length (2 bytes,
 //   most significant first) | content
 // kind 0 writes a file, 1 makes a folder of that name, 2 a symbolic link to
 // the entry before. Lengths past the end of the input are cut to it. The
