@@ -1,33 +1,9 @@
-// The three side panels of the main window's workspace (tools, print and
-// notes). For now each has the members the image windows and the start-up
-// call on it; their own controls come with the drawing tools, printing and
-// notes.
+// Two of the side panels of the main window's workspace (print and notes;
+// the tools panel is annotate/ToolsPanel). For now each has the members the
+// start-up calls on it; their own controls come with printing and notes.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
-
-// The drawing-tools panel ("Set" tab).
-class ctlTools : public QWidget {
-    Q_OBJECT
-public:
-    explicit ctlTools(QWidget* parent = nullptr);
-    void Init();
-    void ResizeAll();
-    // The active image's file name (without extension) and its
-    // brightness/contrast readout; both change also while hidden.
-    void lblFileNameCaption(const QString& str);
-    void ColorLabelCaption(const QString& txt);
-    QString FileNameCaption() const { return Label1->text(); }
-    QString ColorCaption() const { return ColorLabel->text(); }
-
-signals:
-    void ParamChanged();
-
-private:
-    QLabel* Label1 = nullptr;
-    QLabel* ColorLabel = nullptr;
-};
 
 // The print-layout panel ("Print" tab).
 class ctlPrint : public QWidget {

@@ -13,9 +13,11 @@
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
+#include "annotate/ToolsPanelPreviews.h"
 #include "viewer/MFormStudyList.h"
 
 #include <QImage>
@@ -136,6 +138,9 @@ public:
     // ---- cross-reference slice lines ---------------------------------------------
     void DispCurrSlice();
     void DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode);
+
+    // ---- the tools panel's drawing settings (annotate/ToolsPanelPreviews) -------
+    void ctlTools1_ParamChanged() { ToolsPanelPreviews::ApplyDrawingSettings(*this); }
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)

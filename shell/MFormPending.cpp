@@ -4,6 +4,7 @@
 // whole: it does nothing, or only the part its callers rely on.
 #include "shell/MForm.h"
 
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
@@ -96,7 +97,8 @@ void MForm::ToggleTextOverlay() {
     TextOnImages = !TextOnImages;
     Osvezi();
 }
-void MForm::SetExpertMode() {}
+// The tools panel shows or hides its expert controls.
+void MForm::SetExpertMode() { ctlTools1->SetExpertMode(); }
 void MForm::DoText() {}
 void MForm::LangMakeMenu() {}
 void MForm::MakeFavMenu() {}

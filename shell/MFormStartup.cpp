@@ -5,6 +5,7 @@
 
 #include "annotate/AnnotateState.h"
 #include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"

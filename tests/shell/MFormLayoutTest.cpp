@@ -4,6 +4,7 @@
 #include "MFormFixture.h"
 
 #include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
