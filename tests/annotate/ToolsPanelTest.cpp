@@ -62,6 +62,9 @@ protected:
         StoreText("TabStrip", "2");  // the Set tab, where the panel is
     }
     void TearDown() override {
+        // Hidden first, so that the focused image window reports losing the
+        // focus to a whole main window, not to one being destroyed.
+        if (form) form->hide();
         MFormFixture::TearDown();
         ResetTextsState();
         ResetControlsTextState();
@@ -85,6 +88,7 @@ protected:
 
     // A new main window over the settings as they are stored now.
     void Restart() {
+        form->hide();
         form.reset();
         ResetViewerState();
         ResetShellState();
@@ -200,7 +204,6 @@ TEST_F(ToolsPanel, BadStoredSettingsLeaveALivePanel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        form.reset();
         RawSettings().clear();
         StoreText("TabStrip", "2");
         StoreText("FontSize", c.size);

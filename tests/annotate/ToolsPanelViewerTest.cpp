@@ -51,6 +51,11 @@ protected:
         while (form().Timer1->isActive()) form().Timer1_Timer();
     }
 
+    void TearDown() override {
+        form().hide();  // the focused window loses the focus to a whole main window
+        MainWindowTest::TearDown();
+    }
+
     void Open(int window, int image) { OpenPatient(window, folder_->path(), 0, 0, image); }
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
