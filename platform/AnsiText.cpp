@@ -2,6 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F in Windows-1252.
@@ -32,6 +35,22 @@ QString FromFileBytes(const QByteArray& bytes) {
     QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;
     return FromWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+std::optional<std::string> ToWindows1252(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            bytes.push_back(static_cast<char>(code));
+            continue;
+        }
+        const char16_t* const found = std::find(std::begin(kHighControls), std::end(kHighControls), code);
+        if (found == std::end(kHighControls)) return std::nullopt;
+        bytes.push_back(static_cast<char>(0x80 + (found - std::begin(kHighControls))));
+    }
+    return bytes;
 }
 
 }  // namespace AnsiText

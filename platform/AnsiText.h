@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace AnsiText {
@@ -16,5 +18,9 @@ QString FromWindows1252(std::string_view bytes);
 
 // UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
 QString FromFileBytes(const QByteArray& bytes);
+
+// Encodes as Windows-1252 (the inverse of FromWindows1252); nullopt when a
+// character has no byte there.
+std::optional<std::string> ToWindows1252(const QString& text);
 
 }  // namespace AnsiText

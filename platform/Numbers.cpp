@@ -100,38 +100,57 @@ std::string FormatDouble(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string FormatHashDot0(double value, char decimalSeparator) {
-    if (!std::isfinite(value)) return std::string(1, decimalSeparator) + "0";
-    // Round on the decimal digits the user would read (the shortest text
-    // that gives the value back), halves away from zero: 0.25 gives .3 and
-    // 1.15 gives 1.2, where printf would give 0.2 and 1.1.
-    char buffer[400];
-    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::fixed);
-    const std::string_view exact(buffer, printed.ptr - buffer);
-    const size_t dot = exact.find('.');
-    std::string whole(exact.substr(0, dot));
-    int tenth = 0;
-    bool roundUp = false;
-    if (dot != std::string_view::npos) {
-        const std::string_view fraction = exact.substr(dot + 1);
-        tenth = fraction.empty() ? 0 : fraction[0] - '0';
-        roundUp = fraction.size() > 1 && fraction[1] >= '5';
+namespace {
+
+// A fixed number of decimals, rounded on the decimal digits the user would
+// read (the shortest text that gives the value back), halves away from zero:
+// 0.25 gives .3 and 1.15 gives 1.2 with one decimal, where printf would give
+// 0.2 and 1.1. No grouping; a value that rounds to zero has no sign.
+std::string FormatDecimals(double value, int decimals, bool leadingZero, char decimalSeparator) {
+    std::string digits(static_cast<size_t>(decimals), '0');
+    std::string whole = "0";
+    if (std::isfinite(value)) {
+        char buffer[400];
+        const auto printed = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                           std::chars_format::fixed);
+        const std::string_view exact(buffer, printed.ptr - buffer);
+        const size_t dot = exact.find('.');
+        whole = std::string(exact.substr(0, dot));
+        const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : exact.substr(dot + 1);
+        for (size_t i = 0; i < digits.size() && i < fraction.size(); ++i) digits[i] = fraction[i];
+        const bool roundUp = fraction.size() > digits.size() && fraction[digits.size()] >= '5';
+        if (roundUp) {
+            // Carry through the kept decimals, then through the whole part.
+            std::string number = whole + digits;
+            int i = static_cast<int>(number.size()) - 1;
+            while (i >= 0 && number[i] == '9') number[i--] = '0';
+            if (i < 0) number.insert(number.begin(), '1');
+            else ++number[i];
+            whole = number.substr(0, number.size() - digits.size());
+            digits = number.substr(number.size() - digits.size());
+        }
     }
-    if (roundUp && ++tenth == 10) {
-        tenth = 0;
-        int i = static_cast<int>(whole.size()) - 1;
-        while (i >= 0 && whole[i] == '9') whole[i--] = '0';
-        if (i < 0) whole.insert(whole.begin(), '1');
-        else ++whole[i];
-    }
-    if (whole == "0") whole.clear();
+    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
+                      digits.find_first_not_of('0') == std::string::npos;
+    if (whole == "0" && !leadingZero) whole.clear();
     std::string out;
-    if (value < 0 && (!whole.empty() || tenth != 0)) out += '-';
+    if (value < 0 && !zero) out += '-';
     out += whole;
-    out += decimalSeparator;
-    out += static_cast<char>('0' + tenth);
+    if (!digits.empty()) {
+        out += decimalSeparator;
+        out += digits;
+    }
     return out;
+}
+
+}  // namespace
+
+std::string FormatHashDot0(double value, char decimalSeparator) {
+    return FormatDecimals(value, 1, false, decimalSeparator);
+}
+
+std::string FormatZeroDot00(double value, char decimalSeparator) {
+    return FormatDecimals(value, 2, true, decimalSeparator);
 }
 
 }  // namespace Numbers

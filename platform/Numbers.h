@@ -46,4 +46,9 @@ std::string FormatDouble(double value);
 // grouping, and the given decimal separator.
 std::string FormatHashDot0(double value, char decimalSeparator = '.');
 
+// The display pattern "0.00": at least one digit before the separator and
+// exactly two after it, rounded the same way as "#.0" (1.005 -> "1.01",
+// -3 -> "-3.00", -0.004 -> "0.00"), no grouping, the given separator.
+std::string FormatZeroDot00(double value, char decimalSeparator = '.');
+
 }  // namespace Numbers

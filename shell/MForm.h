@@ -13,11 +13,15 @@
 //   viewer/MFormMouse.cpp       image-window and contrast-pad mouse input
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
+//   shell/Commands.cpp          the commands and view options (forwarded from here)
+//   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
+#include "annotate/DrawingTools.h"
 #include "annotate/ToolsPanelPreviews.h"
+#include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
 
 #include <QImage>
@@ -127,7 +131,9 @@ public:
     void picC_MouseUp(int button, int shift, double x, double y);
     void MovePicC(double x, double y);
     void Picture1_Click();
-    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y);
+    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y) {
+        DrawingTools::CenterLabel(*this, label, index, x0, y0, x, y);
+    }
     // The study list shows the active window's studies (emptied for a window
     // without an image), with its current study selected and scrolled to.
     void RefillStudyList();
@@ -139,6 +145,26 @@ public:
     void DispCurrSlice();
     void DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode);
 
+    // ---- drawing tools (annotate/DrawingTools) ----------------------------------
+    void ImageMouseUp(int index, int button, int shift, double x, double y) {
+        DrawingTools::ImageMouseUp(*this, index, button, shift, x, y);
+    }
+    void MoveShape(int index, int which, double x0, double y0, double x, double y) {
+        DrawingTools::MoveShape(*this, index, which, x0, y0, x, y);
+    }
+    void MoveArrow(int index, double x0, double y0, double x, double y) {
+        DrawingTools::MoveArrow(*this, index, x0, y0, x, y);
+    }
+
+    // ---- commands and view options (shell/Commands: modTools) ----------------
+    void ToggleOption(int option, bool applyOnly) { modTools::ToggleOption(*this, option, applyOnly); }
+    void ToggleMouseSpeed() { modTools::ToggleMouseSpeed(*this); }
+    void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
+    void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
+    void ToggleLayout() { modTools::ToggleLayout(*this); }
+    void DoText() { modTools::DoText(*this); }
+    void SetExpertMode() { modTools::SetExpertMode(*this); }
+
     // ---- the tools panel's drawing settings (annotate/ToolsPanelPreviews) -------
     void ctlTools1_ParamChanged() { ToolsPanelPreviews::ApplyDrawingSettings(*this); }
 
@@ -147,16 +173,6 @@ public:
     void ClearShape(int16_t index);                 // empties a window's shape list
     void LoadActiveText();                          // the active patient's notes
     void ReadMeasurementFile(int16_t index);        // a window's saved measurements
-    void ImageMouseUp(int index, int button, int shift, double x, double y);
-    void MoveShape(int index, int which, double x0, double y0, double x, double y);
-    void MoveArrow(int index, double x0, double y0, double x, double y);
-    void ToggleLayout();
-    void ToggleOption(int option, bool applyOnly);
-    void ToggleMouseSpeed();
-    void ToggleFixedWindow();
-    void ToggleTextOverlay();
-    void SetExpertMode();
-    void DoText();
     void LangMakeMenu();
     void MakeFavMenu();
     void LangInitTextEng();
@@ -215,10 +231,6 @@ private:
     void ConnectEvents();
 
     // Image-window mouse input (viewer/MFormMouse.cpp).
-    void StartTool(int index, double x, double y);
-    void PreviewTool(int index, double x, double y);
-    void ShowPreviewLine(int index, double x0, double y0, double x, double y);
-    void HideToolPreviews(int index);
     void DragBrightnessContrast(int index, double x, double y);
     void PadPointer(int button, double x, double y);
 };

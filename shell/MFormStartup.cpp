@@ -120,9 +120,10 @@ void PanelsAndTabStage(MForm& form) {
     StartStageTimer(form, 1);
 }
 
-// Shows a start-up dialog. Whatever happens to it, the sequencer goes on
-// once: a dialog that closed without handing back (or never opened) is
-// handed back for here.
+// Shows a start-up dialog; every one of them runs through here. A dialog
+// hands back through StartupDialogs::HandBack when it closes. Whatever
+// happens to it, the sequencer goes on once: a dialog that closed without
+// handing back (or never opened) is handed back for here.
 void RunStartupDialog(MForm& form, int16_t stage, void (*show)(MForm*)) {
     show(&form);
     StartupDialogs::HandBack(&form, stage);
@@ -131,7 +132,7 @@ void RunStartupDialog(MForm& form, int16_t stage, void (*show)(MForm*)) {
 void LanguageStage(MForm& form) {
     const QString path = StartupSettings::ReadLangFilePath();
     if (path.isEmpty()) {
-        RunStartupDialog(form, 1, StartupDialogs::ShowLanguageChooser);
+        RunStartupDialog(form, StartupDialogs::kLanguageStage, StartupDialogs::ShowLanguageChooser);
         return;
     }
     if (path == QLatin1String("English")) {
@@ -153,10 +154,8 @@ void CommandLineStage(MForm& form) {
     }
     StartupSettings::SaveCurrentFolder(result.Folder);
     AutoOpen = true;
-    // The hidden dialog has unloaded when this returns; if it could not hand
-    // back, the sequencer goes on by itself.
-    OpenFormEntry::LoadHidden(&form);
-    StartupDialogs::HandBack(&form, 2);
+    // The hidden dialog has unloaded when this returns.
+    RunStartupDialog(form, StartupDialogs::kCommandLineStage, OpenFormEntry::LoadHidden);
 }
 
 void QuickGuideStage(MForm& form) {
@@ -164,7 +163,7 @@ void QuickGuideStage(MForm& form) {
         StartStageTimer(form, 4);
         return;
     }
-    RunStartupDialog(form, 3, StartupDialogs::ShowQuickGuide);
+    RunStartupDialog(form, StartupDialogs::kQuickGuideStage, StartupDialogs::ShowQuickGuide);
 }
 
 }  // namespace

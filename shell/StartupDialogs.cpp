@@ -10,8 +10,8 @@ namespace {
 
 // Until the language chooser and the quick guide exist, "showing" one is
 // closing it at once, which hands back like the dialog's own closing will.
-void CloseLanguageChooserAtOnce(MForm* form) { HandBack(form, 1); }
-void CloseQuickGuideAtOnce(MForm* form) { HandBack(form, 3); }
+void CloseLanguageChooserAtOnce(MForm* form) { HandBack(form, kLanguageStage); }
+void CloseQuickGuideAtOnce(MForm* form) { HandBack(form, kQuickGuideStage); }
 
 Opener& LanguageChooserOpener() {
     static Opener opener = CloseLanguageChooserAtOnce;

@@ -7,6 +7,7 @@
 // reads each patient's name and number from the first of its files.
 #pragma once
 
+#include "viewer/ImageFileFields.h"
 #include "viewer/WindowRec.h"
 
 #include <QString>
@@ -20,10 +21,10 @@ constexpr int kFileSlots = 1001;   // ScanFiles: 0 to 1000
 constexpr int kMaxFiles = 1000;
 constexpr int kPatientSlots = 101;  // ScanKeys, ScanNumbers: 0 to 100
 constexpr int kMaxPatients = 98;
-constexpr int kNameOffset = 768;    // patient name: at most 25 characters
-constexpr int kNameChars = 25;
-constexpr int kNumberOffset = 795;  // patient number: at most 12 characters
-constexpr int kNumberChars = 12;
+constexpr int kNameOffset = ImageFileFields::kPatientNameOffset;  // patient name
+constexpr int kNameChars = ImageFileFields::kPatientNameChars;
+constexpr int kNumberOffset = ImageFileFields::kPatientNumberOffset;  // patient number
+constexpr int kNumberChars = ImageFileFields::kPatientNumberChars;
 }  // namespace ScanLimits
 
 // Results of the last scan, kept until the next one.

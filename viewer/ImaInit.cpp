@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "shell/ShellState.h"
 #include "viewer/HeaderFile.h"
+#include "viewer/ImageFileFields.h"
 #include "viewer/ViewerProcedures.h"
 #include "viewer/ViewerState.h"
 
@@ -14,14 +15,7 @@ StudyListView* g_studyListView = nullptr;
 
 using namespace WindowRecLimits;
 
-constexpr int kTextSequence = 7;      // study description
-constexpr int kTextSlicePosition = 13;
-constexpr int kTextSliceThickness = 14;
-constexpr int kTextOrientation = 17;
-constexpr int kTextOrientation2 = 20;
-constexpr int kPosXOffset = 3768;
-constexpr int kPosYOffset = 3776;
-constexpr int kPosZOffset = 3784;
+using namespace ImageFileFields;
 
 WindowRec* ActiveRecord() { return RecordOf(CurWindow); }
 
@@ -69,14 +63,14 @@ bool ReadTilt(const QString& text, const QString& plane, QString& axis, int16_t&
 }
 
 void ReadGeometryFields(HeaderFile& file, ImageGeometry& e) {
-    e.SlicePosition = NumberAfterLastBlank(file.Text(kHeaderTextOffsets[kTextSlicePosition]));
-    e.SliceThickness = NumberAfterLastBlank(file.Text(kHeaderTextOffsets[kTextSliceThickness]));
+    e.SlicePosition = NumberAfterLastBlank(file.Text(kHeaderTextOffsets[kRowSlicePosition]));
+    e.SliceThickness = NumberAfterLastBlank(file.Text(kHeaderTextOffsets[kRowSliceThickness]));
 
-    const QString t = file.Text(kHeaderTextOffsets[kTextOrientation]);
+    const QString t = file.Text(kHeaderTextOffsets[kRowOrientation]);
     e.Orientation = t.left(3);
     const QString plane = e.Orientation.toUpper();
     if (!ReadTilt(t, plane, e.TiltAxis1, e.TiltAngle1)) return;
-    const QString u = file.Text(kHeaderTextOffsets[kTextOrientation2]);
+    const QString u = file.Text(kHeaderTextOffsets[kRowOrientation2]);
     if (!ReadTilt(u, plane, e.TiltAxis2, e.TiltAngle2)) return;
 
     e.PosX = BigEndianToDouble(file.Bytes8(kPosXOffset));
@@ -129,6 +123,12 @@ namespace ImaInit {
 QString ProbeFile;
 QString ProbeDescription;
 QString ProbeOrientation;
+
+void ResetProbeState() {
+    ProbeFile.clear();
+    ProbeDescription.clear();
+    ProbeOrientation.clear();
+}
 
 QString StudyKey(const QString& patientKey, int studyNumber) {
     return patientKey + u'-' + QString::number(studyNumber) + u'-';
@@ -223,8 +223,8 @@ bool ReadStudyInfo(const QString& fileName) {
     if (!rec) return false;
     HeaderFile file;
     if (!file.Open(rec->Folder + fileName)) return false;
-    ProbeDescription = file.Text(kHeaderTextOffsets[kTextSequence]);
-    ProbeOrientation = file.Text(kHeaderTextOffsets[kTextOrientation]);
+    ProbeDescription = file.Text(kHeaderTextOffsets[kRowSequence]);
+    ProbeOrientation = file.Text(kHeaderTextOffsets[kRowOrientation]);
     return true;
 }
 

@@ -26,6 +26,8 @@ namespace ImaInit {
 extern QString ProbeFile;
 extern QString ProbeDescription;
 extern QString ProbeOrientation;
+// Empties the three results above (a fresh start).
+void ResetProbeState();
 
 // Study numbers 0 to 11 are probed; image numbers index a table 0 to 2000.
 constexpr int kProbedStudies = 12;

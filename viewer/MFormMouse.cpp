@@ -4,10 +4,12 @@
 // (across) and contrast (down), a double click switches between one and
 // four windows. Right button: the current drawing tool (MType) starts at the
 // press, shows a live preview while the pointer moves and is handed to
-// ImageMouseUp at the release, which stores the shape.
+// ImageMouseUp at the release, which stores the shape; what each tool does
+// is in annotate/DrawingTools, when it happens is decided here.
 #include "shell/MForm.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/DrawingTools.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "shell/MouseWheel.h"
@@ -15,9 +17,6 @@
 #include "viewer/MouseMath.h"
 #include "viewer/ViewerState.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -29,7 +28,7 @@ constexpr int kImageWindows = 4;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
-enum Tool : int16_t { kLineTool = 0, kCircleTool = 1, kTextTool = 2, kFreehandTool = 3, kArrowTool = 4 };
+constexpr int16_t kTextTool = 2;  // MType of the text tool
 
 bool HoldsImage(const WindowRec& rec) { return rec.Content == 1; }
 
@@ -37,15 +36,6 @@ bool HoldsImage(const WindowRec& rec) { return rec.Content == 1; }
 WindowRec* ImageWindowRecord(int index) { return InRange(index, kImageWindows) ? RecordOf(index) : nullptr; }
 
 int WholeUnits(double value) { return Numbers::RoundToInt32(value); }
-
-// The live length with the user's decimal separator, which may be more than
-// one byte: the text is formatted with a point and the point swapped.
-QString LocalLengthText(const WindowRec& rec, double x, double y) {
-    QString text = LiveLengthText(rec.DownX, rec.DownY, x, y, rec.PixPerMmX, rec.PixPerMmY, '.');
-    const QString separator = QLocale().decimalPoint();
-    if (separator != QStringLiteral(".")) text.replace(u'.', separator);
-    return text;
-}
 
 // Clears MoveBusy when the move handler returns, whichever way.
 class BusyFlag {
@@ -113,94 +103,12 @@ void MForm::Slika_MouseDown(int index, int button, int, double x, double y) {
     if (!HoldsImage(*rec)) {
         rec->FreehandState = 0;
         rec->FreehandActive = false;
-        HideToolPreviews(index);
+        DrawingTools::HidePreviews(*this, index);
         rec->DragActive = false;
         return;
     }
     rec->DragActive = true;
-    StartTool(index, x, y);
-}
-
-void MForm::StartTool(int index, double x, double y) {
-    WindowRec& rec = WinRecs[index];
-    const auto startAt = [&rec, x, y] {
-        rec.DownX = static_cast<float>(x);
-        rec.DownY = static_cast<float>(y);
-    };
-    switch (MType) {
-    case kLineTool:
-        rec.FreehandState = 0;
-        rec.FreehandActive = false;
-        startAt();
-        ShowPreviewLine(index, x, y, x, y);
-        Label1[index]->clear();
-        Label1[index]->adjustSize();
-        Label1[index]->show();
-        break;
-    case kCircleTool: {
-        rec.FreehandState = 0;
-        rec.FreehandActive = false;
-        startAt();
-        ShapeControl* circle = Shape2[index];
-        circle->Left = x;
-        circle->Top = y;
-        circle->Width = circle->Height = 0;
-        circle->Visible = true;
-        Slika[index]->update();
-        Label1[index]->hide();
-        break;
-    }
-    case kTextTool:
-        // One text box at a time: a box open in any window keeps its text.
-        if (TextEditWindow >= 0) break;
-        txtPP[index]->clear();
-        txtPP[index]->show();
-        startAt();
-        txtPP[index]->setFocus();
-        TextEditWindow = static_cast<int16_t>(index);
-        txtPP[index]->move(WholeUnits(x), WholeUnits(y));
-        break;
-    case kFreehandTool:
-        rec.FreehandActive = true;
-        if (rec.FreehandState == 0) {
-            // A new figure. Its bounding box starts inverted so that the
-            // first segment sets it.
-            startAt();
-            rec.FreehandStartX = rec.DownX;
-            rec.FreehandStartY = rec.DownY;
-            rec.FreehandState = 1;
-            rec.FreehandMinX = static_cast<float>(Slika[index]->ScaleWidth());
-            rec.FreehandMaxX = 0;
-            rec.FreehandMinY = static_cast<float>(Slika[index]->ScaleHeight());
-            rec.FreehandMaxY = 0;
-        }
-        ShowPreviewLine(index, rec.DownX, rec.DownY, x, y);
-        Label1[index]->hide();
-        break;
-    case kArrowTool:
-        startAt();
-        MoveArrow(index, x, y, x + 1, y);
-        break;
-    default:
-        break;
-    }
-}
-
-void MForm::ShowPreviewLine(int index, double x0, double y0, double x, double y) {
-    LineControl* line = Line1[index];
-    line->X1 = x0;
-    line->Y1 = y0;
-    line->X2 = x;
-    line->Y2 = y;
-    line->Visible = true;
-    Slika[index]->update();
-}
-
-void MForm::HideToolPreviews(int index) {
-    Line1[index]->Visible = false;
-    Shape2[index]->Visible = false;
-    Label1[index]->hide();
-    Slika[index]->update();
+    DrawingTools::Start(*this, index, x, y);
 }
 
 // ---- move ------------------------------------------------------------------------
@@ -222,33 +130,9 @@ void MForm::Slika_MouseMove(int index, int button, int, double x, double y) {
 
     // The freehand rubber band follows the pointer between clicks, with no
     // button held.
-    if ((button == kRightButton || rec->FreehandActive) && rec->DragActive) PreviewTool(index, x, y);
+    if ((button == kRightButton || rec->FreehandActive) && rec->DragActive) DrawingTools::Preview(*this, index, x, y);
 
     if (button == kLeftButton) DragBrightnessContrast(index, x, y);
-}
-
-void MForm::PreviewTool(int index, double x, double y) {
-    const WindowRec& rec = WinRecs[index];
-    switch (MType) {
-    case kLineTool:
-        MoveShape(index, 0, rec.DownX, rec.DownY, x, y);
-        // Without a usable spacing the text is empty: no millimetres to show.
-        Label1[index]->setText(LocalLengthText(rec, x, y));
-        Label1[index]->adjustSize();
-        CenterLabel(Label1[index], index, rec.DownX, rec.DownY, x, y);
-        break;
-    case kCircleTool:
-        MoveShape(index, 1, rec.DownX, rec.DownY, x, y);
-        break;
-    case kFreehandTool:
-        MoveShape(index, 0, rec.DownX, rec.DownY, x, y);
-        break;
-    case kArrowTool:
-        MoveArrow(index, rec.DownX, rec.DownY, x, y);
-        break;
-    default:
-        break;
-    }
 }
 
 void MForm::DragBrightnessContrast(int index, double x, double y) {
@@ -287,7 +171,7 @@ void MForm::Slika_MouseUp(int index, int button, int shift, double x, double y) 
         ImageMouseUp(index, button, shift, x, y);
     } else {
         // A click without movement draws nothing; an open text box stays.
-        HideToolPreviews(index);
+        DrawingTools::HidePreviews(*this, index);
         rec->DragActive = false;
     }
 }
@@ -306,16 +190,6 @@ void MForm::Slika_DblClick(int index) {
         rec->FreehandState = 2;
         ImageMouseUp(index, kRightButton, 0, 0, 0);
     }
-}
-
-// ---- distance label ----------------------------------------------------------------
-
-void MForm::CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y) {
-    if (!label || !InRange(index, kImageWindows)) return;
-    const PictureBox* window = Slika[index];
-    const LabelPosition place = CenterLabelPosition(label->width(), label->height(), window->ScaleWidth(),
-                                                    window->ScaleHeight(), x0, y0, x, y);
-    label->move(WholeUnits(place.Left), WholeUnits(place.Top));
 }
 
 // ---- brightness/contrast pad -----------------------------------------------------------

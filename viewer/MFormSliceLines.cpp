@@ -6,6 +6,7 @@
 #include "shell/MForm.h"
 
 #include "platform/PictureBox.h"
+#include "shell/Readout.h"
 #include "shell/ShellState.h"
 #include "viewer/SliceLines.h"
 #include "viewer/ViewerState.h"
@@ -33,21 +34,19 @@ void PlaceLine(LineControl* line, const OverlaySegment& segment) {
     line->Y2 = segment.Y2;
 }
 
-// The slice-coordinates window is not part of the program yet; once it is,
-// its values are refreshed here on every update of the lines.
-void RefreshSliceCoordinatesWindow() {}
-
 }  // namespace
 
 void MForm::DispCurrSlice() {
     const WindowRec* active = RecordOf(CurWindow);
     if (!active) return;
     const int shown = std::clamp<int>(WindowCount, 0, kImageWindows);
+    // Before the geometry check, so that windows without geometry lose
+    // their old values too.
+    if (ReadoutOpen && frmReadout::Instance()) frmReadout::Instance()->DispParam();
     if (!active->GeometryLoaded) {
         for (int i = 0; i < shown; ++i) SetSliceLinesVisible(*this, i, false);
         return;
     }
-    if (ReadoutOpen) RefreshSliceCoordinatesWindow();
 
     // The active window's own lines stay as they are.
     for (int i = 0; i < shown; ++i) {

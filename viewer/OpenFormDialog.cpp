@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
+#include "shell/StartupDialogs.h"
 #include "viewer/FolderScan.h"
 #include "viewer/ImaInit.h"
 #include "viewer/ViewerState.h"
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -149,10 +149,8 @@ void OpenForm::List1_DblClick() {
 void OpenForm::Form_QueryUnload() {
     SettingsStore::SaveText(QStringLiteral("CurrentFolder"), CatTreeView->SelectedFolder());
     SettingsStore::SaveBool(QStringLiteral("OpenAll"), Check2->isChecked());
-    if (owner_ && owner_->LoadState == 2) {
-        owner_->LoadState = 3;
-        if (owner_->Timer2) owner_->Timer2->start();
-    }
+    // Loaded by the start-up sequencer, closing lets it go on.
+    StartupDialogs::HandBack(owner_, StartupDialogs::kCommandLineStage);
 }
 
 void OpenForm::Unload() { done(QDialog::Rejected); }

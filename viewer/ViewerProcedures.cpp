@@ -1,22 +1,12 @@
 #include "viewer/ViewerProcedures.h"
 
+#include "viewer/ImageFileFields.h"
 #include "viewer/ViewerState.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <bit>
-
-namespace {
-
-// Display line (1-based) and side (0 left, 1 right) of header texts 0 to 20
-// when they are drawn on an image.
-constexpr std::array<int16_t, 21> kHeaderTextLines = {1, 2, 3, 4, 5, 6, 7, 19, 20, 21, 22,
-                                                      23, 2, 18, 19, 20, 21, 22, 3, 17, 23};
-constexpr std::array<int16_t, 21> kHeaderTextSides = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                      0, 1, 1, 1, 1, 1, 1, 1, 0, 1};
-
-}  // namespace
 
 void InitViewerState() {
     WindowCount = 4;
@@ -31,10 +21,11 @@ void InitViewerState() {
     DragMulX = 10;
     DragMulY = 1;
     TextEditWindow = -1;
-    for (size_t row = 0; row < kHeaderTextOffsets.size(); ++row) {
-        HeaderOffset[row] = kHeaderTextOffsets[row];
-        HeaderLine[row] = kHeaderTextLines[row];
-        HeaderSide[row] = kHeaderTextSides[row];
+    for (int row = 0; row < ImageFileFields::kHeaderTextCount; ++row) {
+        const ImageFileFields::HeaderTextField& field = ImageFileFields::kHeaderTextFields[row];
+        HeaderOffset[row] = field.Offset;
+        HeaderLine[row] = field.Line;
+        HeaderSide[row] = field.Side;
     }
 }
 

@@ -4,16 +4,8 @@
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <span>
-
-// Byte offset in an image file of each header text the program reads
-// (texts 0 to 20, in the order of the header-field table).
-constexpr std::array<int32_t, 21> kHeaderTextOffsets = {
-    6058, 5504, 5517, 5571, 5559, 5541, 5938, 5706, 5730, 5742, 5577,
-    5589, 5682, 5802, 5790, 5838, 5694, 5814, 5529, 5950, 5826,
-};
 
 // The state steps of InitAll: four windows shown, full colour percentages
 // for windows 0 to 3, the drag divisors and multipliers, no blocked mouse,

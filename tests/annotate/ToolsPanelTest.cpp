@@ -2,15 +2,18 @@
 // and used with real clicks and keys: the palette pick, the stored settings
 // (also bad ones), ParamChanged and the previews, the width group, the locks,
 // expert mode, the focus after a click, and the panel's texts.
-#include "tests/shell/MFormFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
+#include "annotate/AnnotateState.h"
 #include "annotate/ToolsPanel.h"
 #include "annotate/ToolsSettings.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
+#include "shell/ShellState.h"
 #include "texts/BuiltInEnglish.h"
 #include "texts/ControlsText.h"
 #include "texts/TextCollection.h"
+#include "viewer/ViewerState.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,20 +56,18 @@ QString ShownToolTip(const QString& tip) {
     return document.toPlainText();
 }
 
-class ToolsPanel : public MFormFixture {
+class ToolsPanel : public MainWindowFixture {
 protected:
     void SetUp() override {
-        MFormFixture::SetUp();
-        ResetTextsState();
+        MainWindowFixture::SetUp();
         ResetControlsTextState();
         StoreText("TabStrip", "2");  // the Set tab, where the panel is
     }
     void TearDown() override {
         // Hidden first, so that the focused image window reports losing the
         // focus to a whole main window, not to one being destroyed.
-        if (form) form->hide();
-        MFormFixture::TearDown();
-        ResetTextsState();
+        if (form_) form_->hide();
+        MainWindowFixture::TearDown();
         ResetControlsTextState();
     }
 
@@ -74,37 +75,35 @@ protected:
     // initialises the panels and shows the saved tab. beforePanels runs
     // between Form_Load and that stage.
     void StartUp(const std::function<void()>& beforePanels = {}) {
-        form->Form_Load();
-        form->Timer2->stop();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form_->Form_Load();
+        form_->Timer2->stop();
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
         if (beforePanels) beforePanels();
-        form->Timer2_Timer();
-        form->Timer2->stop();
+        form_->Timer2_Timer();
+        form_->Timer2->stop();
         ASSERT_TRUE(Panel().ParamsReady());
         ASSERT_TRUE(Panel().isVisible());
     }
 
     // A new main window over the settings as they are stored now.
     void Restart() {
-        form->hide();
-        form.reset();
-        ResetViewerState();
-        ResetShellState();
-        ResetAnnotateState();
-        form = std::make_unique<MForm>();
+        form_->hide();
+        form_.reset();
+        ResetProgramState();
+        form_ = std::make_unique<MForm>();
         StartUp();
     }
 
-    ctlTools& Panel() { return *form->ctlTools1; }
+    ctlTools& Panel() { return *form_->ctlTools1; }
     QWidget* Button(int k) { return Panel().Toolbar1->widgetForAction(Panel().Buttons[k]); }
     static void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1)) {
         QTest::mouseClick(widget, button, {}, at.x() < 0 ? widget->rect().center() : at);
     }
     void SetExpertMode(bool on) {
         ExpertMode = on;
-        form->SetExpertMode();
+        form_->SetExpertMode();
     }
     bool AnyToolKeyStored() const {
         const QSettings raw = RawSettings();
@@ -169,17 +168,17 @@ TEST_F(ToolsPanel, APaletteClickPicksThePixelUnderThePointerAndKeepsTheFocus) {
         EXPECT_EQ(StoredText("MColor"), QString::number(c.want));
         EXPECT_EQ(Panel().Picture3->palette().color(QPalette::Window), Rgb(c.want));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(form->Line1[i]->BorderColor, Rgb(c.want));
-            EXPECT_EQ(form->Shape2[i]->BorderColor, Rgb(c.want));
-            EXPECT_EQ(form->Label1[i]->palette().color(QPalette::WindowText), Rgb(c.want));
-            EXPECT_EQ(form->txtPP[i]->palette().color(QPalette::Text), Rgb(c.want));
+            EXPECT_EQ(form_->Line1[i]->BorderColor, Rgb(c.want));
+            EXPECT_EQ(form_->Shape2[i]->BorderColor, Rgb(c.want));
+            EXPECT_EQ(form_->Label1[i]->palette().color(QPalette::WindowText), Rgb(c.want));
+            EXPECT_EQ(form_->txtPP[i]->palette().color(QPalette::Text), Rgb(c.want));
         }
         EXPECT_TRUE(Panel().Check1->hasFocus());
     }
     // The stored colour is the one the next start shows.
     Restart();
     EXPECT_EQ(MColor, 1);
-    EXPECT_EQ(form->Line1[2]->BorderColor, Rgb(1));
+    EXPECT_EQ(form_->Line1[2]->BorderColor, Rgb(1));
 }
 
 // ---- stored settings -------------------------------------------------------------
@@ -228,14 +227,14 @@ TEST_F(ToolsPanel, BadStoredSettingsLeaveALivePanel) {
         EXPECT_GE(Panel().cmbFontName->currentIndex(), 0);
         EXPECT_EQ(CurFont.Name, Panel().cmbFontName->currentText());
         EXPECT_TRUE(QFontDatabase::families().contains(CurFont.Name)) << CurFont.Name.toStdString();
-        EXPECT_EQ(form->Label1[0]->font().pointSizeF(), CurFont.Size);
-        EXPECT_EQ(form->Line1[0]->BorderWidth, c.wantWidth);
+        EXPECT_EQ(form_->Label1[0]->font().pointSizeF(), CurFont.Size);
+        EXPECT_EQ(form_->Line1[0]->BorderWidth, c.wantWidth);
 
         // Live: the next click stores valid values throughout.
         QSignalSpy changed(&Panel(), &ctlTools::ParamChanged);
         Click(Button(2));
         EXPECT_EQ(changed.count(), 1);
-        EXPECT_TRUE(form->Label1[1]->font().italic());
+        EXPECT_TRUE(form_->Label1[1]->font().italic());
         EXPECT_EQ(StoredText("FontSize"), QString::number(c.wantSizeIndex));
         EXPECT_EQ(StoredText("CurLineWidth"), QString::number(c.wantWidth));
         EXPECT_EQ(StoredText("CurFontTransparent"), QString::number(c.wantTransparent));
@@ -306,12 +305,12 @@ TEST_F(ToolsPanel, StartUpAnnouncesTheSettingsOnceAndStoresNothing) {
 }
 
 TEST_F(ToolsPanel, BeforeItsStartThePanelChangesNoSettings) {
-    form->Form_Load();
-    form->Timer2->stop();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_TRUE(form->TabStrip1->SelectTab(2));
-    form->TabStrip1_Click();
+    form_->Form_Load();
+    form_->Timer2->stop();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    ASSERT_TRUE(form_->TabStrip1->SelectTab(2));
+    form_->TabStrip1_Click();
     ASSERT_TRUE(Panel().isVisible());
     ASSERT_FALSE(Panel().ParamsReady());
     QSignalSpy changed(&Panel(), &ctlTools::ParamChanged);
@@ -337,27 +336,27 @@ TEST_F(ToolsPanel, TheSettingsReachThePreviewsOfAllFourWindows) {
     StoreText("CurFontTransparent", "1");
     StartUp();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(form->Label1[i]->font().bold()) << i;
-        EXPECT_EQ(form->Label1[i]->font().pointSizeF(), 18) << i;
-        EXPECT_TRUE(form->Label1[i]->autoFillBackground()) << i;  // opaque
-        EXPECT_EQ(form->txtPP[i]->font().pointSizeF(), 18) << i;
-        EXPECT_EQ(form->Line1[i]->BorderWidth, 3) << i;
-        EXPECT_EQ(form->Shape2[i]->BorderWidth, 3) << i;
+        EXPECT_TRUE(form_->Label1[i]->font().bold()) << i;
+        EXPECT_EQ(form_->Label1[i]->font().pointSizeF(), 18) << i;
+        EXPECT_TRUE(form_->Label1[i]->autoFillBackground()) << i;  // opaque
+        EXPECT_EQ(form_->txtPP[i]->font().pointSizeF(), 18) << i;
+        EXPECT_EQ(form_->Line1[i]->BorderWidth, 3) << i;
+        EXPECT_EQ(form_->Shape2[i]->BorderWidth, 3) << i;
     }
 
     // An open box with text takes the new font's size; an empty one keeps
     // its width.
-    form->txtPP[1]->setText(QStringLiteral("Lesion"));
-    const int emptyWidth = form->txtPP[0]->width();
+    form_->txtPP[1]->setText(QStringLiteral("Lesion"));
+    const int emptyWidth = form_->txtPP[0]->width();
     Panel().cmbFontSize->setFocus();
     QTest::keyClick(Panel().cmbFontSize, Qt::Key_Down);  // 20 points
     Click(Panel().Check1);                               // transparent
-    const QFontMetrics metrics(form->txtPP[1]->font());
-    EXPECT_EQ(form->txtPP[1]->font().pointSizeF(), 20);
-    EXPECT_EQ(form->txtPP[1]->width(), metrics.horizontalAdvance(QStringLiteral("LesionW")));
-    EXPECT_EQ(form->txtPP[1]->height(), metrics.height());
-    EXPECT_EQ(form->txtPP[0]->width(), emptyWidth);
-    EXPECT_FALSE(form->Label1[2]->autoFillBackground());
+    const QFontMetrics metrics(form_->txtPP[1]->font());
+    EXPECT_EQ(form_->txtPP[1]->font().pointSizeF(), 20);
+    EXPECT_EQ(form_->txtPP[1]->width(), metrics.horizontalAdvance(QStringLiteral("LesionW")));
+    EXPECT_EQ(form_->txtPP[1]->height(), metrics.height());
+    EXPECT_EQ(form_->txtPP[0]->width(), emptyWidth);
+    EXPECT_FALSE(form_->Label1[2]->autoFillBackground());
 }
 
 // ---- width buttons ------------------------------------------------------------------
@@ -373,7 +372,7 @@ TEST_F(ToolsPanel, TheWidthButtonsAreOneGroup) {
         EXPECT_EQ(CheckedWidthButton(), s.wantButton) << s.click;
         EXPECT_EQ(CurLineWidth, s.wantWidth) << s.click;
         EXPECT_EQ(StoredText("CurLineWidth"), QString::number(s.wantWidth)) << s.click;
-        EXPECT_EQ(form->Shape2[3]->BorderWidth, s.wantWidth) << s.click;
+        EXPECT_EQ(form_->Shape2[3]->BorderWidth, s.wantWidth) << s.click;
     }
     // Bold, italic and underline are not in the group.
     Click(Button(1));
@@ -444,7 +443,7 @@ TEST_F(ToolsPanel, LeavingExpertModeTurnsSubtractionOff) {
 TEST_F(ToolsPanel, AfterEveryClickButThePalettesTheActiveImageWindowHasTheFocus) {
     StartUp();
     SetExpertMode(true);
-    form->Slika[2]->setFocus();  // window 2 becomes the active one
+    form_->Slika[2]->setFocus();  // window 2 becomes the active one
     QApplication::processEvents();
     ASSERT_EQ(CurWindow, 2);
     ctlTools& panel = Panel();
@@ -474,20 +473,20 @@ TEST_F(ToolsPanel, AfterEveryClickButThePalettesTheActiveImageWindowHasTheFocus)
     };
     for (const auto& c : clicks) {
         SCOPED_TRACE(c.what);
-        form->ListView->setFocus();
+        form_->ListView->setFocus();
         QApplication::processEvents();
-        ASSERT_FALSE(form->Slika[2]->hasFocus());
+        ASSERT_FALSE(form_->Slika[2]->hasFocus());
         c.act();
         QApplication::processEvents();
-        EXPECT_TRUE(form->Slika[2]->hasFocus());
+        EXPECT_TRUE(form_->Slika[2]->hasFocus());
         EXPECT_EQ(CurWindow, 2);
     }
     // The palette leaves the focus where it was.
-    form->ListView->setFocus();
+    form_->ListView->setFocus();
     QApplication::processEvents();
     Click(panel.picPaleta, Qt::LeftButton, QPoint(10, 10));
     QApplication::processEvents();
-    EXPECT_TRUE(form->ListView->hasFocus());
+    EXPECT_TRUE(form_->ListView->hasFocus());
 }
 
 // ---- captions, labels, tool icon, placement ----------------------------------------------
@@ -519,7 +518,7 @@ TEST_F(ToolsPanel, TheToolIconIsTheToolToolbarsPictureOfTheCurrentTool) {
     for (int k = 1; k <= 20; ++k) {
         QPixmap picture(16, 16);
         picture.fill(QColor(10 * k, 0, 0));
-        form->Toolbar2->addAction(QIcon(picture), QString());
+        form_->Toolbar2->addAction(QIcon(picture), QString());
     }
     StoreText("MType", "2");  // the text tool: button 18
     StartUp();
@@ -530,7 +529,7 @@ TEST_F(ToolsPanel, TheToolIconIsTheToolToolbarsPictureOfTheCurrentTool) {
     Panel().DispTool();
     EXPECT_EQ(iconRed(), 200);
     // A button without a picture leaves the icon as it was.
-    form->Toolbar2->actions()[16]->setIcon(QIcon());
+    form_->Toolbar2->actions()[16]->setIcon(QIcon());
     MType = 1;
     Panel().DispTool();
     EXPECT_EQ(iconRed(), 200);

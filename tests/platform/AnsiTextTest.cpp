@@ -19,4 +19,13 @@ TEST(AnsiText, FileBytesAreUtf8WhenValidElseWindows1252) {
     EXPECT_EQ(AnsiText::FromFileBytes(QByteArray()), QString());
 }
 
+TEST(AnsiText, EncodesEveryWindows1252CharacterBackToItsByte) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(AnsiText::ToWindows1252(AnsiText::FromWindows1252(all)), all);
+    EXPECT_EQ(AnsiText::ToWindows1252(QString::fromUtf8("€ Été")), std::string("\x80 \xC9t\xE9"));
+    EXPECT_FALSE(AnsiText::ToWindows1252(QString::fromUtf8("µm ≥ 5")));  // "≥" has no byte
+    EXPECT_FALSE(AnsiText::ToWindows1252(QString(QChar(0x80))));
+}
+
 }  // namespace

@@ -59,4 +59,16 @@ TEST(Numbers, HashDot0PatternRoundsHalvesAwayFromZeroWithoutLeadingZero) {
     EXPECT_EQ(Numbers::FormatHashDot0(std::numeric_limits<double>::quiet_NaN()), ".0");
 }
 
+TEST(Numbers, ZeroDot00PatternKeepsTheLeadingZeroAndTwoDecimals) {
+    const struct { double value; const char* text; } cases[] = {
+        {12.5, "12.50"}, {-3, "-3.00"}, {0, "0.00"}, {0.004, "0.00"}, {-0.004, "0.00"}, {0.005, "0.01"},
+        {0.125, "0.13"}, {1.005, "1.01"}, {9.995, "10.00"}, {-99.999, "-100.00"}, {123.456, "123.46"},
+        {-0.5, "-0.50"}, {1e-300, "0.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Numbers::FormatZeroDot00(c.value), c.text) << c.value;
+    EXPECT_EQ(Numbers::FormatZeroDot00(-12.345, ','), "-12,35");
+    EXPECT_EQ(Numbers::FormatZeroDot00(std::numeric_limits<double>::quiet_NaN()), "0.00");
+    EXPECT_EQ(Numbers::FormatZeroDot00(-std::numeric_limits<double>::infinity()), "0.00");
+}
+
 }  // namespace

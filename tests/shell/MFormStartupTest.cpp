@@ -1,14 +1,18 @@
 // The main window's start-up: settings read by Form_Load, settings written
 // when it closes, the staged sequencer and the Load Patient mouse guard.
-#include "MFormFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
+#include "annotate/AnnotateState.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
+#include "shell/CommandLine.h"
+#include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
 #include "tests/support/ImageFileWriter.h"
+#include "viewer/ViewerState.h"
 #include "viewer/WindowRec.h"
 
 #include <QApplication>
@@ -24,23 +28,23 @@
 
 namespace {
 
-using StartupFixture = MFormFixture;
+using StartupFixture = MainWindowFixture;
 
 TEST_F(StartupFixture, AnEmptyStoreGivesTheDefaults) {
-    form->Form_Load();
+    form_->Form_Load();
 
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_EQ(form->size(), QSize(800, 600));
-    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form_->pos(), QPoint(0, 0));
+    EXPECT_EQ(form_->size(), QSize(800, 600));
+    EXPECT_FALSE(form_->isMaximized());
     EXPECT_EQ(MType, 0);
     EXPECT_FALSE(MouseSlow);
     EXPECT_EQ(DragDivX, 10);
     EXPECT_EQ(DragDivY, 10);
     EXPECT_TRUE(ImagesFixed);
-    EXPECT_EQ(form->Shape1->BorderColor(), QColor(0, 255, 0));
+    EXPECT_EQ(form_->Shape1->BorderColor(), QColor(0, 255, 0));
     EXPECT_TRUE(TextOnImages);
     EXPECT_TRUE(ShowRelated && SoftImages && TrackSlices && ShowTips && WinBlack);
-    EXPECT_EQ(form->FormArea->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(form_->FormArea->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_FALSE(ExpertMode);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(DefOfset[i], 0);
@@ -56,25 +60,25 @@ TEST_F(StartupFixture, AnEmptyStoreGivesTheDefaults) {
     EXPECT_TRUE(FavoritesFolder.endsWith(QStringLiteral("/Favorites/")));
     EXPECT_TRUE(QFileInfo(FavoritesFolder).isDir());
     EXPECT_EQ(BaseFontSize, 8);
-    EXPECT_EQ(form->font().pointSize(), 8);
-    EXPECT_TRUE(form->PicText->isHidden());
+    EXPECT_EQ(form_->font().pointSize(), 8);
+    EXPECT_TRUE(form_->PicText->isHidden());
 
     // The study list: four columns, only the second with a header text, the
     // third right-aligned, and the last fitted to the list.
-    EXPECT_EQ(form->ListView->columnCount(), 4);
-    const QTreeWidgetItem* header = form->ListView->headerItem();
+    EXPECT_EQ(form_->ListView->columnCount(), 4);
+    const QTreeWidgetItem* header = form_->ListView->headerItem();
     EXPECT_EQ(header->text(0), QString());
     EXPECT_EQ(header->text(1), QStringLiteral("Study"));
     EXPECT_EQ(header->text(2), QString());
     EXPECT_TRUE(header->textAlignment(2) & Qt::AlignRight);
-    EXPECT_EQ(form->ListView->columnWidth(0), 25);
-    EXPECT_EQ(form->ListView->columnWidth(1), 80);
-    EXPECT_EQ(form->ListView->columnWidth(2), 25);
-    EXPECT_EQ(form->ListView->columnWidth(3), form->ListView->width() - 130 - 5);
+    EXPECT_EQ(form_->ListView->columnWidth(0), 25);
+    EXPECT_EQ(form_->ListView->columnWidth(1), 80);
+    EXPECT_EQ(form_->ListView->columnWidth(2), 25);
+    EXPECT_EQ(form_->ListView->columnWidth(3), form_->ListView->width() - 130 - 5);
 
-    EXPECT_EQ(form->LoadState, 0);
-    EXPECT_TRUE(form->Timer2->isActive());
-    EXPECT_EQ(form->Timer2->interval(), 100);
+    EXPECT_EQ(form_->LoadState, 0);
+    EXPECT_TRUE(form_->Timer2->isActive());
+    EXPECT_EQ(form_->Timer2->interval(), 100);
 }
 
 TEST_F(StartupFixture, StoredValuesAreBroughtIntoEffect) {
@@ -92,20 +96,20 @@ TEST_F(StartupFixture, StoredValuesAreBroughtIntoEffect) {
     StoreText("DefOfset2", "40");
     StoreText("DefScala4", "300");
     StoreText("LeftSideWorkspace", "True");
-    form->Form_Load();
+    form_->Form_Load();
 
-    EXPECT_EQ(form->pos(), QPoint(0, 100));
-    EXPECT_EQ(form->size(), QSize(800, 500));
+    EXPECT_EQ(form_->pos(), QPoint(0, 100));
+    EXPECT_EQ(form_->size(), QSize(800, 500));
     EXPECT_EQ(MType, 3);
     EXPECT_TRUE(MouseSlow);
     EXPECT_EQ(DragDivX, 20);
     EXPECT_EQ(DragDivY, 20);
     EXPECT_FALSE(ImagesFixed);
-    EXPECT_EQ(form->Shape1->BorderColor(), QColor(255, 255, 0));
+    EXPECT_EQ(form_->Shape1->BorderColor(), QColor(255, 255, 0));
     EXPECT_FALSE(TextOnImages);
     EXPECT_FALSE(WinBlack);
-    EXPECT_EQ(form->FormArea->palette().color(QPalette::Window),
-              form->picButtons->palette().color(QPalette::Window));
+    EXPECT_EQ(form_->FormArea->palette().color(QPalette::Window),
+              form_->picButtons->palette().color(QPalette::Window));
     EXPECT_FALSE(ShowRelated);
     EXPECT_TRUE(SoftImages);
     EXPECT_TRUE(ExpertMode);
@@ -134,20 +138,20 @@ TEST_F(StartupFixture, ASavedPlacementOffTheScreensIsBroughtBack) {
     StoreText("MainLeft", "30000");
     StoreText("MainTop", "-1");
     StoreText("MainWidth", "18000");
-    form->Form_Load();
-    EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_EQ(form->size(), QSize(800, 600));
+    form_->Form_Load();
+    EXPECT_EQ(form_->pos(), QPoint(0, 0));
+    EXPECT_EQ(form_->size(), QSize(800, 600));
 }
 
 TEST_F(StartupFixture, ClosingInTheNormalStateSavesPlacementAndOptions) {
-    form->Form_Load();
-    form->move(30, 45);
-    form->resize(700, 500);
+    form_->Form_Load();
+    form_->move(30, 45);
+    form_->resize(700, 500);
     MouseSlow = true;
     ImagesFixed = false;
     TextOnImages = true;
     ExpertMode = true;
-    form->Form_QueryUnload();
+    form_->Form_QueryUnload();
 
     EXPECT_EQ(StoredText("MainState"), "0");
     EXPECT_EQ(StoredText("MainLeft"), "450");
@@ -172,10 +176,10 @@ TEST_F(StartupFixture, ClosingMaximisedKeepsTheLastNormalPlacement) {
     StoreText("MainTop", "222");
     StoreText("MainWidth", "12345");
     StoreText("MainHeight", "9876");
-    form->Form_Load();
-    form->showMaximized();
-    ASSERT_TRUE(form->isMaximized());
-    form->Form_QueryUnload();
+    form_->Form_Load();
+    form_->showMaximized();
+    ASSERT_TRUE(form_->isMaximized());
+    form_->Form_QueryUnload();
 
     EXPECT_EQ(StoredText("MainState"), "2");
     EXPECT_EQ(StoredText("MainLeft"), "111");
@@ -186,21 +190,15 @@ TEST_F(StartupFixture, ClosingMaximisedKeepsTheLastNormalPlacement) {
 
 // ---- the sequencer -----------------------------------------------------------
 
-class SequencerFixture : public MFormFixture {
+class SequencerFixture : public MainWindowFixture {
 protected:
-    void TearDown() override {
-        StartupDialogs::SetLanguageChooserOpener({});
-        StartupDialogs::SetQuickGuideOpener({});
-        MFormFixture::TearDown();
-    }
-
     // Runs the ticks one after another, as the timer would, while the timer
     // is on; returns the stage after each tick.
     std::vector<int> RunTicks() {
         std::vector<int> stages;
-        for (int tick = 0; tick < 10 && form->Timer2->isActive(); ++tick) {
-            form->Timer2_Timer();
-            stages.push_back(form->LoadState);
+        for (int tick = 0; tick < 10 && form_->Timer2->isActive(); ++tick) {
+            form_->Timer2_Timer();
+            stages.push_back(form_->LoadState);
         }
         return stages;
     }
@@ -221,28 +219,28 @@ TEST_F(SequencerFixture, AFirstStartRunsEveryStageOnce) {
         EXPECT_EQ(owner->LoadState, 3);
         StartupDialogs::HandBack(owner, 3);
     });
-    form->Form_Load();
+    form_->Form_Load();
     MouseBlocked = true;
 
     EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(chooserShown, 1);
     EXPECT_EQ(guideShown, 1);
-    EXPECT_FALSE(form->Timer2->isActive());
-    EXPECT_EQ(form->Timer2->interval(), 300);
+    EXPECT_FALSE(form_->Timer2->isActive());
+    EXPECT_EQ(form_->Timer2->interval(), 300);
     EXPECT_FALSE(MouseBlocked);
     EXPECT_FALSE(AutoOpen);
 
     // Stage 0 selected the default tab 3 and wrote it back.
-    EXPECT_EQ(form->TabStrip1->SelectedIndex(), 3);
+    EXPECT_EQ(form_->TabStrip1->SelectedIndex(), 3);
     EXPECT_EQ(StoredText("TabStrip"), "3");
-    EXPECT_FALSE(form->ctlPrint1->isHidden());
-    EXPECT_TRUE(form->ctlNotes1->isHidden());
-    EXPECT_TRUE(form->ctlTools1->isHidden());
+    EXPECT_FALSE(form_->ctlPrint1->isHidden());
+    EXPECT_TRUE(form_->ctlNotes1->isHidden());
+    EXPECT_TRUE(form_->ctlTools1->isHidden());
 
     // Once running, further ticks change nothing.
-    form->Timer2_Timer();
-    EXPECT_EQ(form->LoadState, 5);
-    EXPECT_FALSE(form->Timer2->isActive());
+    form_->Timer2_Timer();
+    EXPECT_EQ(form_->LoadState, 5);
+    EXPECT_FALSE(form_->Timer2->isActive());
 }
 
 TEST_F(SequencerFixture, StoredLanguageAndGuideSettingsSkipTheirDialogs) {
@@ -277,7 +275,7 @@ TEST_F(SequencerFixture, ADialogThatDoesNotHandBackStillLetsTheStartUpFinish) {
         StartupDialogs::HandBack(owner, 3);
         guideHandBacks = owner->LoadState == 4 ? guideHandBacks + 1 : -1;
     });
-    form->Form_Load();
+    form_->Form_Load();
     EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(guideHandBacks, 1);
 }
@@ -293,8 +291,8 @@ TEST_F(SequencerFixture, AFolderOnTheCommandLineIsSavedAndItsFirstPatientShownIn
     SetProgramCommandLine("\"" + patients.path() + "/B-0-1.ima\"");
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");
-    form->resize(1024, 700);
-    form->Form_Load();
+    form_->resize(1024, 700);
+    form_->Form_Load();
 
     EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(StoredText("CurrentFolder"), QDir::cleanPath(patients.path()));
@@ -306,7 +304,7 @@ TEST_F(SequencerFixture, AFolderOnTheCommandLineIsSavedAndItsFirstPatientShownIn
     EXPECT_EQ(rec.HeaderText[0], "BERTA");
     // The image is drawn: its uniform value renders to a gray away from the
     // corner texts and the scale bar.
-    const PictureBox* window0 = form->Slika[0];
+    const PictureBox* window0 = form_->Slika[0];
     const QRgb middle = window0->Image().pixel(window0->width() / 2, window0->height() / 2);
     EXPECT_NE(qGray(middle), 0);
     EXPECT_EQ(qRed(middle), qBlue(middle));
@@ -317,7 +315,7 @@ TEST_F(SequencerFixture, AnUnusableCommandLineStartsWithoutAFolder) {
     StoreText("CurrentFolder", "/kept");
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");
-    form->Form_Load();
+    form_->Form_Load();
     EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(AutoOpen);
     EXPECT_EQ(StoredText("CurrentFolder"), "/kept");
@@ -327,17 +325,17 @@ TEST_F(SequencerFixture, ASavedTabThatDoesNotExistChangesNoTab) {
     StoreText("TabStrip", "7");
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");
-    form->Form_Load();
-    const int before = form->TabStrip1->SelectedIndex();
-    form->Timer2_Timer();
-    EXPECT_EQ(form->LoadState, 1);
-    EXPECT_EQ(form->TabStrip1->SelectedIndex(), before);
+    form_->Form_Load();
+    const int before = form_->TabStrip1->SelectedIndex();
+    form_->Timer2_Timer();
+    EXPECT_EQ(form_->LoadState, 1);
+    EXPECT_EQ(form_->TabStrip1->SelectedIndex(), before);
     EXPECT_EQ(StoredText("TabStrip"), "7");
     // The panels stay as designed: only the selected tab's panel is shown.
     EXPECT_EQ(before, 1);
-    EXPECT_FALSE(form->ctlNotes1->isHidden());
-    EXPECT_TRUE(form->ctlTools1->isHidden());
-    EXPECT_TRUE(form->ctlPrint1->isHidden());
+    EXPECT_FALSE(form_->ctlNotes1->isHidden());
+    EXPECT_TRUE(form_->ctlTools1->isHidden());
+    EXPECT_TRUE(form_->ctlPrint1->isHidden());
     EXPECT_EQ(RunTicks(), (std::vector<int>{2, 3, 4, 5}));
 }
 
@@ -345,21 +343,21 @@ TEST_F(SequencerFixture, TheTimerDrivesTheStagesOnItsOwn) {
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");
     StoreText("TabStrip", "2");
-    form->Form_Load();
-    form->show();
+    form_->Form_Load();
+    form_->show();
     // 100 ms to stage 0, then 300 ms per stage.
-    QTRY_COMPARE_WITH_TIMEOUT(form->LoadState, int16_t(5), 5000);
-    EXPECT_FALSE(form->Timer2->isActive());
-    EXPECT_EQ(form->TabStrip1->SelectedIndex(), 2);
-    EXPECT_FALSE(form->ctlTools1->isHidden());
-    EXPECT_TRUE(form->Slika[CurWindow]->hasFocus());
+    QTRY_COMPARE_WITH_TIMEOUT(form_->LoadState, int16_t(5), 5000);
+    EXPECT_FALSE(form_->Timer2->isActive());
+    EXPECT_EQ(form_->TabStrip1->SelectedIndex(), 2);
+    EXPECT_FALSE(form_->ctlTools1->isHidden());
+    EXPECT_TRUE(form_->Slika[CurWindow]->hasFocus());
 }
 
 // ---- Load Patient ------------------------------------------------------------------
 
 TEST_F(StartupFixture, ImageWindowsIgnoreTheMouseForAMomentAfterLoadPatient) {
-    form->Form_Load();
-    form->Timer2->stop();
+    form_->Form_Load();
+    form_->Timer2->stop();
     // Load Patient shows the open-patient dialog modally: close it as soon as
     // it is up, as a user pressing Cancel would.
     QTimer closer;
@@ -367,21 +365,21 @@ TEST_F(StartupFixture, ImageWindowsIgnoreTheMouseForAMomentAfterLoadPatient) {
         if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
     closer.start(10);
-    form->cmdNovi->click();
+    form_->cmdNovi->click();
     closer.stop();
 
     // The dialog has closed; the guard holds for 100 ms more.
     EXPECT_TRUE(MouseBlocked);
-    EXPECT_TRUE(form->Timer3->isActive());
-    EXPECT_EQ(form->Timer3->interval(), 100);
+    EXPECT_TRUE(form_->Timer3->isActive());
+    EXPECT_EQ(form_->Timer3->interval(), 100);
     QTest::qWait(30);
     EXPECT_TRUE(MouseBlocked);
     // A press on another window is ignored: window 0 stays the active one.
-    form->Slika_MouseDown(1, 1, 0, 5, 5);
+    form_->Slika_MouseDown(1, 1, 0, 5, 5);
     EXPECT_EQ(CurWindow, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!MouseBlocked, 2000);
-    EXPECT_FALSE(form->Timer3->isActive());
-    form->Slika_MouseDown(1, 1, 0, 5, 5);
+    EXPECT_FALSE(form_->Timer3->isActive());
+    form_->Slika_MouseDown(1, 1, 0, 5, 5);
     EXPECT_EQ(CurWindow, 1);
 }
 

@@ -33,7 +33,7 @@ std::vector<uint8_t> MakeImageFile(const ImageFileSpec& spec) {
     const size_t headerBytes = total > blockBytes ? total - blockBytes : 0;
     std::vector<uint8_t> header(std::max<size_t>(headerBytes, kHeaderSize), 0);
     for (const auto& [row, text] : spec.texts) {
-        if (row >= 0 && row < 21) PutText(header, kHeaderTextOffsets[row], text, !spec.unterminated);
+        if (row >= 0 && row < ImageFileFields::kHeaderTextCount) PutText(header, kHeaderTextOffsets[row], text, !spec.unterminated);
     }
     if (spec.patientName) PutText(header, kPatientNameOffset, *spec.patientName, true);
     if (spec.patientNumber) PutText(header, kPatientNumberOffset, *spec.patientNumber, true);

@@ -8,6 +8,8 @@
 // doubles, and the pixel block at the end of a file of any total size.
 #pragma once
 
+#include "viewer/ImageFileFields.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,25 +19,19 @@
 
 namespace fixtures {
 
-// Offsets of the header text rows 0 to 20 (row 20 is the second orientation
-// text, read by the program only).
-constexpr int kHeaderTextOffsets[21] = {6058, 5504, 5517, 5571, 5559, 5541, 5938, 5706, 5730, 5742, 5577,
-                                        5589, 5682, 5802, 5790, 5838, 5694, 5814, 5529, 5950, 5826};
-constexpr int kHeaderSize = 6144;
-constexpr int kPatientNameOffset = 768;
-constexpr int kPatientNumberOffset = 795;
-constexpr int kPosXOffset = 3768;
-constexpr int kPosYOffset = 3776;
-constexpr int kPosZOffset = 3784;
+// The places of the header fields are the program's own table
+// (viewer/ImageFileFields.h): row 20 is the second orientation text, read
+// by the program only.
+using ImageFileFields::kHeaderTextOffsets;
+using ImageFileFields::kPatientNameOffset;
+using ImageFileFields::kPatientNumberOffset;
+using ImageFileFields::kPosXOffset;
+using ImageFileFields::kPosYOffset;
+using ImageFileFields::kPosZOffset;
+constexpr int kHeaderSize = ImageFileFields::kWrittenHeaderSize;
 
-// Names for the header rows.
-enum HeaderRow {
-    kRowPatientName = 0, kRowPatientNumber = 1, kRowSexAge = 2, kRowTime = 3, kRowDate = 4,
-    kRowImage = 5, kRowStudy = 6, kRowSequence = 7, kRowTR = 8, kRowTE = 9, kRowTA = 10, kRowAC = 11,
-    kRowSoftware = 12, kRowSlicePosition = 13, kRowSliceThickness = 14, kRowFieldOfView = 15,
-    kRowMatrix = 16, kRowOrientation = 17, kRowPatientPosition = 18, kRowSecondDate = 19,
-    kRowOrientation2 = 20,
-};
+// Names for the header rows (kRowPatientName ...).
+using enum ImageFileFields::HeaderRow;
 
 struct ImageFileSpec {
     int matrix = 256;  // 256 or 512: size of the pixel block at the end

@@ -1,5 +1,6 @@
 #include "viewer/FolderScan.h"
 
+#include "shell/ProgramState.h"
 #include "shell/ShellState.h"
 #include "tests/viewer/TestFolders.h"
 #include "viewer/ImaInit.h"
@@ -36,9 +37,7 @@ class FolderScan : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ResetScanState();
-        ResetViewerState();
-        ResetShellState();
+        ResetProgramState();
         folder_ = dir_.path();
     }
 

@@ -1,5 +1,6 @@
 #include "viewer/ImaInit.h"
 
+#include "shell/ProgramState.h"
 #include "shell/ShellState.h"
 #include "tests/viewer/TestFolders.h"
 #include "viewer/ViewerState.h"
@@ -45,11 +46,7 @@ class StudyIndex : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ResetViewerState();
-        ResetShellState();
-        ImaInit::ProbeFile.clear();
-        ImaInit::ProbeDescription.clear();
-        ImaInit::ProbeOrientation.clear();
+        ResetProgramState();
         SetStudyListView(&list_);
         CurWindow = 1;  // the procedures work on the active window, not on window 0
         rec().Folder = dir_.path() + "/";

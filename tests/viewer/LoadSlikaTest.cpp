@@ -1,6 +1,6 @@
 #include "annotate/ToolsPanel.h"
 #include "platform/PictureBox.h"
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/TessalLibrary.h"
 
 #include <QFont>
@@ -21,7 +21,7 @@ ImageFileSpec SinglePeak(uint16_t maxValue, int matrix = 256) {
     return spec;
 }
 
-class LoadSlika : public MainWindowFixture {
+class LoadSlika : public PatientFolderFixture {
 protected:
     // Window w shows image name of the folder (the image need not exist).
     void Show(int w, const QString& name) {

@@ -1,11 +1,11 @@
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/PatientFolderFixture.h"
 
 #include <QCursor>
 #include <QTreeWidget>
 
 namespace {
 
-using MFormStudyListRows = MainWindowFixture;
+using MFormStudyListRows = PatientFolderFixture;
 
 TEST_F(MFormStudyListRows, RegisteredWhileTheMainWindowExists) {
     EXPECT_EQ(CurrentStudyListView(), &form_->StudyListRows);

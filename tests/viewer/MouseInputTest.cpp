@@ -6,6 +6,7 @@
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
+#include "tests/support/MainWindowFixture.h"
 #include "viewer/FolderScan.h"
 #include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
@@ -28,27 +29,19 @@
 
 namespace {
 
-class MouseInput : public ::testing::Test {
+class MouseInput : public MainWindowFixture {
 protected:
     void SetUp() override {
-        ResetViewerState();
-        ResetAnnotateState();
-        ResetShellState();
-        form = std::make_unique<MForm>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        MainWindowFixture::SetUp();
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
         // Start from window 0 active and focused, whichever child Qt
         // focused first.
-        form->Slika[0]->setFocus();
+        form_->Slika[0]->setFocus();
         QApplication::processEvents();
         CurWindow = 0;
-        form->LoadState = 5;
-    }
-
-    void TearDown() override {
-        QLocale::setDefault(QLocale::c());
-        form.reset();
+        form_->LoadState = 5;
     }
 
     // A window that shows an image with the given spacing (units per mm).
@@ -59,7 +52,7 @@ protected:
         return rec;
     }
 
-    PictureBox* Window(int i) const { return form->Slika[i]; }
+    PictureBox* Window(int i) const { return form_->Slika[i]; }
 
     void Press(int window, Qt::MouseButton button, QPoint at) { QTest::mousePress(Window(window), button, {}, at); }
     void Release(int window, Qt::MouseButton button, QPoint at) {
@@ -86,10 +79,8 @@ protected:
     }
 
     bool PreviewShown(int window) const {
-        return form->Line1[window]->Visible || form->Shape2[window]->Visible || form->Label1[window]->isVisible();
+        return form_->Line1[window]->Visible || form_->Shape2[window]->Visible || form_->Label1[window]->isVisible();
     }
-
-    std::unique_ptr<MForm> form;
 };
 
 // ---- left drag: brightness and contrast ------------------------------------------
@@ -146,7 +137,7 @@ TEST_F(MouseInput, ALeftClickWithoutMovementKeepsTheValuesAndDrawsTheWindowAgain
     spec.pixel = [](int, int) { return uint16_t{1000}; };
     const std::string path = folder.filePath(QStringLiteral("ABC-0-1.ima")).toStdString();
     ASSERT_TRUE(fixtures::WriteImageFile(path, spec));
-    form->InitDCSlika();
+    form_->InitDCSlika();
     ASSERT_EQ(TessalLibrary::LoadIMAFile(0, path.c_str()), 256);
     WindowRec& rec = WithImage(0, 0);
     rec.MatrixSize = rec.SrcWidth = rec.SrcHeight = 256;
@@ -182,11 +173,11 @@ TEST_F(MouseInput, LeftDragStepsFromTheLastPointEvenOnAnEmptyWindow) {
 // ---- activation ------------------------------------------------------------------
 
 TEST_F(MouseInput, FocusActivatesTheWindowAndEmptiesTheListForAWindowWithoutImage) {
-    new QTreeWidgetItem(form->ListView, QStringList{QStringLiteral("0"), QStringLiteral("old")});
+    new QTreeWidgetItem(form_->ListView, QStringList{QStringLiteral("0"), QStringLiteral("old")});
     Window(2)->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(CurWindow, 2);
-    EXPECT_EQ(form->ListView->topLevelItemCount(), 0);
+    EXPECT_EQ(form_->ListView->topLevelItemCount(), 0);
 }
 
 TEST_F(MouseInput, APressActivatesAWindowThatAlreadyHasTheFocus) {
@@ -194,11 +185,11 @@ TEST_F(MouseInput, APressActivatesAWindowThatAlreadyHasTheFocus) {
     QApplication::processEvents();
     ASSERT_EQ(CurWindow, 1);
     CurWindow = 0;  // activated elsewhere while window 1 kept the focus
-    new QTreeWidgetItem(form->ListView, QStringList{QStringLiteral("0"), QStringLiteral("old")});
+    new QTreeWidgetItem(form_->ListView, QStringList{QStringLiteral("0"), QStringLiteral("old")});
     Press(1, Qt::LeftButton, {10, 10});
     Release(1, Qt::LeftButton, {10, 10});
     EXPECT_EQ(CurWindow, 1);
-    EXPECT_EQ(form->ListView->topLevelItemCount(), 0);
+    EXPECT_EQ(form_->ListView->topLevelItemCount(), 0);
 }
 
 TEST_F(MouseInput, ActivatingAWindowWithAnImageListsItsStudiesWithTheCurrentOneSelected) {
@@ -216,9 +207,9 @@ TEST_F(MouseInput, ActivatingAWindowWithAnImageListsItsStudiesWithTheCurrentOneS
 
     Window(3)->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(form->ListView->topLevelItemCount(), 3);
-    EXPECT_EQ(form->ListView->currentItem(), form->ListView->topLevelItem(2));
-    EXPECT_TRUE(form->ListView->topLevelItem(2)->isSelected());
+    ASSERT_EQ(form_->ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(form_->ListView->currentItem(), form_->ListView->topLevelItem(2));
+    EXPECT_TRUE(form_->ListView->topLevelItem(2)->isSelected());
     EXPECT_EQ(rec.CurStudy, 2);
 }
 
@@ -226,18 +217,18 @@ TEST_F(MouseInput, ActivatingAWindowWithAnImageListsItsStudiesWithTheCurrentOneS
 
 TEST_F(MouseInput, TheWheelFollowsThePointerOnlyOverAnImageOnceRunning) {
     WithImage(1);
-    form->LoadState = 4;
+    form_->LoadState = 4;
     Hover(1, {50, 50});
-    EXPECT_EQ(form->MouseWheel1->hWndConnected(), nullptr);
+    EXPECT_EQ(form_->MouseWheel1->hWndConnected(), nullptr);
 
-    form->LoadState = 5;
+    form_->LoadState = 5;
     Hover(0, {50, 50});  // no image in window 0
-    EXPECT_EQ(form->MouseWheel1->hWndConnected(), nullptr);
+    EXPECT_EQ(form_->MouseWheel1->hWndConnected(), nullptr);
 
     Hover(1, {50, 50});
-    EXPECT_EQ(form->MouseWheel1->hWndConnected(), Window(1));
+    EXPECT_EQ(form_->MouseWheel1->hWndConnected(), Window(1));
     EXPECT_EQ(WheelTarget, 1);
-    EXPECT_TRUE(form->MouseWheel1->AutoDisconnect());
+    EXPECT_TRUE(form_->MouseWheel1->AutoDisconnect());
 }
 
 // ---- right-button tools ------------------------------------------------------------
@@ -247,14 +238,14 @@ TEST_F(MouseInput, LinePreviewShowsTheLiveLengthBesideItsStart) {
     WithImage(0, 1.5);
     Press(0, Qt::RightButton, {100, 100});
     EXPECT_TRUE(WinRecs[0].DragActive);
-    EXPECT_TRUE(form->Label1[0]->isVisible());
-    EXPECT_TRUE(form->Label1[0]->text().isEmpty());
+    EXPECT_TRUE(form_->Label1[0]->isVisible());
+    EXPECT_TRUE(form_->Label1[0]->text().isEmpty());
 
     Drag(0, {130, 140});
-    const LineControl* line = form->Line1[0];
+    const LineControl* line = form_->Line1[0];
     EXPECT_TRUE(line->Visible);
     EXPECT_EQ(QLineF(line->X1, line->Y1, line->X2, line->Y2), QLineF(100, 100, 130, 140));
-    const QLabel* label = form->Label1[0];
+    const QLabel* label = form_->Label1[0];
     EXPECT_EQ(label->text(), QStringLiteral("33.3 mm"));
     // Up and left of the start, away from the pointer.
     EXPECT_EQ(label->x(), 100 - label->width() - 5);
@@ -267,13 +258,13 @@ TEST_F(MouseInput, LiveLengthUsesTheUsersDecimalSeparatorAndIsEmptyWithoutSpacin
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     WithImage(0, 2);
     RightDrag(0, {10, 10}, {10, 11});
-    EXPECT_EQ(form->Label1[0]->text(), QStringLiteral(",5 mm"));
+    EXPECT_EQ(form_->Label1[0]->text(), QStringLiteral(",5 mm"));
     Release(0, Qt::RightButton, {10, 11});
 
     WithImage(1, 0);
     RightDrag(1, {10, 10}, {100, 100});
-    EXPECT_TRUE(form->Label1[1]->text().isEmpty());
-    EXPECT_TRUE(form->Line1[1]->Visible);
+    EXPECT_TRUE(form_->Label1[1]->text().isEmpty());
+    EXPECT_TRUE(form_->Line1[1]->Visible);
     Release(1, Qt::RightButton, {100, 100});
 }
 
@@ -282,7 +273,7 @@ TEST_F(MouseInput, TheDistanceLabelStaysInsideTheWindow) {
     WithImage(0);
     const int right = static_cast<int>(Window(0)->ScaleWidth()) - 1;
     const int bottom = static_cast<int>(Window(0)->ScaleHeight()) - 1;
-    const QLabel* label = form->Label1[0];
+    const QLabel* label = form_->Label1[0];
 
     RightDrag(0, {0, 1}, {200, 100});  // from the left edge to the right
     EXPECT_EQ(label->x(), 0);
@@ -299,16 +290,16 @@ TEST_F(MouseInput, CirclePreviewIsCentredOnTheStartWithTheLargerAxisDistance) {
     MType = 1;
     WithImage(0);
     Press(0, Qt::RightButton, {100, 100});
-    const ShapeControl* circle = form->Shape2[0];
+    const ShapeControl* circle = form_->Shape2[0];
     EXPECT_TRUE(circle->Visible);
     EXPECT_EQ(QRectF(circle->Left, circle->Top, circle->Width, circle->Height), QRectF(100, 100, 0, 0));
-    EXPECT_FALSE(form->Label1[0]->isVisible());
+    EXPECT_FALSE(form_->Label1[0]->isVisible());
 
     Drag(0, {110, 103});
     EXPECT_EQ(QRectF(circle->Left, circle->Top, circle->Width, circle->Height), QRectF(90, 90, 20, 20));
     Drag(0, {98, 70});
     EXPECT_EQ(QRectF(circle->Left, circle->Top, circle->Width, circle->Height), QRectF(70, 70, 60, 60));
-    EXPECT_FALSE(form->Label1[0]->isVisible());
+    EXPECT_FALSE(form_->Label1[0]->isVisible());
     Release(0, Qt::RightButton, {98, 70});
 }
 
@@ -332,9 +323,9 @@ TEST_F(MouseInput, ARightPressOnAnEmptyWindowEndsTheFigureAndHidesThePreviews) {
     rec.FreehandActive = true;
     rec.FreehandState = 1;
     rec.DragActive = true;
-    form->Line1[2]->Visible = true;
-    form->Shape2[2]->Visible = true;
-    form->Label1[2]->show();
+    form_->Line1[2]->Visible = true;
+    form_->Shape2[2]->Visible = true;
+    form_->Label1[2]->show();
     Press(2, Qt::RightButton, {40, 40});
     Release(2, Qt::RightButton, {40, 40});
     EXPECT_FALSE(rec.FreehandActive);
@@ -349,7 +340,7 @@ TEST_F(MouseInput, OnlyOneTextBoxIsOpenAtATime) {
     WithImage(1);
     Press(0, Qt::RightButton, {30, 40});
     Release(0, Qt::RightButton, {30, 40});
-    QLineEdit* box = form->txtPP[0];
+    QLineEdit* box = form_->txtPP[0];
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->pos(), QPoint(30, 40));
@@ -358,7 +349,7 @@ TEST_F(MouseInput, OnlyOneTextBoxIsOpenAtATime) {
     box->setText(QStringLiteral("typed"));
     Press(1, Qt::RightButton, {60, 60});
     Release(1, Qt::RightButton, {60, 60});
-    EXPECT_FALSE(form->txtPP[1]->isVisible());
+    EXPECT_FALSE(form_->txtPP[1]->isVisible());
     EXPECT_EQ(TextEditWindow, 0);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->text(), QStringLiteral("typed"));
@@ -379,10 +370,10 @@ TEST_F(MouseInput, FreehandStartsAFigureAndItsRubberBandFollowsWithoutAButton) {
     Release(0, Qt::RightButton, {20, 30});
 
     Hover(0, {70, 80});
-    const LineControl* band = form->Line1[0];
+    const LineControl* band = form_->Line1[0];
     EXPECT_TRUE(band->Visible);
     EXPECT_EQ(QLineF(band->X1, band->Y1, band->X2, band->Y2), QLineF(20, 30, 70, 80));
-    EXPECT_FALSE(form->Label1[0]->isVisible());
+    EXPECT_FALSE(form_->Label1[0]->isVisible());
 
     // A later press continues the figure from its segment start.
     rec.DownX = 50;
@@ -401,7 +392,7 @@ TEST_F(MouseInput, ABlockedMouseSwallowsPressesAndHeldMovesAndTheirRelease) {
     WindowRec& rec = WithImage(0);
     // A line preview in progress from (10, 10).
     RightDrag(0, {10, 10}, {60, 60});
-    const LineControl* line = form->Line1[0];
+    const LineControl* line = form_->Line1[0];
     MouseBlocked = true;
 
     Press(0, Qt::RightButton, {10, 10});
@@ -441,16 +432,16 @@ TEST_F(MouseInput, MovesArrivingWhileAMoveIsHandledAreDropped) {
             return false;
         }
     } nested;
-    nested.act = [this] { form->Slika_MouseMove(0, 2, 0, 10, 10); };
-    form->Label1[0]->installEventFilter(&nested);
+    nested.act = [this] { form_->Slika_MouseMove(0, 2, 0, 10, 10); };
+    form_->Label1[0]->installEventFilter(&nested);
 
     Drag(0, {150, 160});
     ASSERT_TRUE(nested.done);
-    const LineControl* line = form->Line1[0];
+    const LineControl* line = form_->Line1[0];
     EXPECT_EQ(QPointF(line->X2, line->Y2), QPointF(150, 160));
-    EXPECT_FALSE(form->MoveBusy);
+    EXPECT_FALSE(form_->MoveBusy);
 
-    form->Label1[0]->removeEventFilter(&nested);
+    form_->Label1[0]->removeEventFilter(&nested);
     Drag(0, {120, 130});  // the next move is handled again
     EXPECT_EQ(QPointF(line->X2, line->Y2), QPointF(120, 130));
     Release(0, Qt::RightButton, {120, 130});
@@ -463,7 +454,7 @@ TEST_F(MouseInput, MovesArrivingWhileAMoveIsHandledAreDropped) {
 TEST_F(MouseInput, ALeftDoubleClickBlocksTheMouseBrieflyForTheLayoutSwitch) {
     DoubleClick(0, Qt::LeftButton, {50, 50});
     EXPECT_TRUE(MouseBlocked);
-    EXPECT_TRUE(form->Timer3->isActive());
+    EXPECT_TRUE(form_->Timer3->isActive());
 }
 
 TEST_F(MouseInput, ARightDoubleClickClosesAFreehandFigureOnly) {
@@ -472,14 +463,14 @@ TEST_F(MouseInput, ARightDoubleClickClosesAFreehandFigureOnly) {
     DoubleClick(0, Qt::RightButton, {40, 40});
     EXPECT_EQ(rec.FreehandState, 2);
     EXPECT_FALSE(MouseBlocked);
-    EXPECT_FALSE(form->Timer3->isActive());
+    EXPECT_FALSE(form_->Timer3->isActive());
 
     // A left double click during a figure neither closes it nor switches.
     rec.FreehandState = 1;
     DoubleClick(0, Qt::LeftButton, {40, 40});
     EXPECT_EQ(rec.FreehandState, 1);
     EXPECT_FALSE(MouseBlocked);
-    EXPECT_FALSE(form->Timer3->isActive());
+    EXPECT_FALSE(form_->Timer3->isActive());
 }
 
 TEST_F(MouseInput, ARightDoubleClickWithoutAFigureDoesNothing) {
@@ -487,7 +478,7 @@ TEST_F(MouseInput, ARightDoubleClickWithoutAFigureDoesNothing) {
     WithImage(0);
     DoubleClick(0, Qt::RightButton, {40, 40});
     EXPECT_FALSE(MouseBlocked);
-    EXPECT_FALSE(form->Timer3->isActive());
+    EXPECT_FALSE(form_->Timer3->isActive());
     EXPECT_EQ(WinRecs[0].FreehandState, 0);
 }
 
@@ -498,15 +489,15 @@ protected:
     // A press and release at a point in whole pixels of the pad. (QTest
     // takes the point (0, 0) for the widget's centre: avoid it.)
     void PressPad(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(form->picC, button, {}, at);
-        QTest::mouseRelease(form->picC, button, {}, at);
+        QTest::mousePress(form_->picC, button, {}, at);
+        QTest::mouseRelease(form_->picC, button, {}, at);
     }
-    int PadPixelsWide() const { return form->picC->width(); }
-    int PadPixelsHigh() const { return form->picC->height(); }
+    int PadPixelsWide() const { return form_->picC->width(); }
+    int PadPixelsHigh() const { return form_->picC->height(); }
     // The offset of a point pixelX pixels from the pad's left edge.
     float OffsetAt(int pixelX) const {
-        const double width = form->picC->ScaleWidth();
-        return static_cast<float>((width - form->picC->ToUnits(pixelX)) * 1024 / width - 512);
+        const double width = form_->picC->ScaleWidth();
+        return static_cast<float>((width - form_->picC->ToUnits(pixelX)) * 1024 / width - 512);
     }
 };
 
@@ -554,10 +545,10 @@ TEST_F(Pad, OnlyTheLeftButtonOnAnActiveWindowWithAnImageActs) {
 
     // A drag with the left button held follows the pointer.
     const int middle = PadPixelsWide() / 2;
-    QTest::mousePress(form->picC, Qt::LeftButton, {}, {0, 1});
-    QTest::mouseMove(form->picC, {middle, 1});
+    QTest::mousePress(form_->picC, Qt::LeftButton, {}, {0, 1});
+    QTest::mouseMove(form_->picC, {middle, 1});
     EXPECT_FLOAT_EQ(rec.DispOffset, OffsetAt(middle));
-    QTest::mouseRelease(form->picC, Qt::LeftButton, {}, {middle, 1});
+    QTest::mouseRelease(form_->picC, Qt::LeftButton, {}, {middle, 1});
 }
 
 }  // namespace

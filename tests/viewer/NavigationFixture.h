@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/PictureBox.h"
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/ImaInit.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +33,10 @@ inline void MovePointer(QWidget* target) {
     QApplication::sendEvent(target, &event);
 }
 
-class MainWindowTest : public MainWindowFixture {
+class MainWindowTest : public PatientFolderFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
+        PatientFolderFixture::SetUp();
         ImagesFixed = true;
         form_->InitDCSlika();
         form_->LoadState = 5;

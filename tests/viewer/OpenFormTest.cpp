@@ -2,7 +2,7 @@
 #include "platform/FolderTree.h"
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
-#include "tests/viewer/MainWindowFixture.h"
+#include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/OpenForm.h"
 #include "viewer/OpenFormDialog.h"
 
@@ -39,10 +39,10 @@ protected:
     }
 };
 
-class OpenFormDialog : public MainWindowFixture {
+class OpenFormDialog : public PatientFolderFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
+        PatientFolderFixture::SetUp();
         // XY's file comes first in the folder's list order only by case, and
         // the number "1234567890123" is one character too long for its field.
         WriteTypical("ABC", 0, 1, "ANNA^A", "A-100");

@@ -1,4 +1,4 @@
-// A main window with its off-screen bitmaps and image windows, whose
+// The main-window fixture with its off-screen bitmaps and image windows, whose
 // windows get images the way a load would leave them: the file written,
 // loaded into the window's library slot, and the record filled. Pixels are
 // read back from the windows' pictures.
@@ -7,6 +7,7 @@
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
+#include "tests/support/MainWindowFixture.h"
 #include "platform/PictureBox.h"
 #include "viewer/TessalLibrary.h"
 #include "viewer/ViewerProcedures.h"
@@ -19,7 +20,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace rendertest {
@@ -38,26 +38,21 @@ struct ImageSetup {
     float scale = 10;  // with offset 0 a pixel value up to 255 shows as itself
 };
 
-class RenderFixture : public ::testing::Test {
+class RenderFixture : public MainWindowFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ResetViewerState();
-        ResetShellState();
+        MainWindowFixture::SetUp();
         InitViewerState();
         TessalLibrary::CloseAllIMA();
-        form_ = std::make_unique<MForm>();
         form_->InitDCSlika();
     }
 
     void TearDown() override {
-        form_.reset();
+        MainWindowFixture::TearDown();
         TessalLibrary::CloseAllIMA();
-        ResetViewerState();
-        ResetShellState();
     }
 
-    MForm& Form() { return *form_; }
     PictureBox& Window(int window) { return *form_->Slika[window]; }
 
     // Writes the image, loads it into slot `window` and fills the window's
@@ -101,7 +96,6 @@ protected:
 private:
     QTemporaryDir dir_;
     int loads_ = 0;
-    std::unique_ptr<MForm> form_;
 };
 
 // The gray value of a picture pixel, or -1 when it is not gray.

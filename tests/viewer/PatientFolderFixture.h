@@ -1,34 +1,23 @@
-// A fresh main window over fresh viewer, shell and scan state, and a
+// The main-window fixture with the viewer's start state (InitAll) and a
 // temporary folder to write patient files into.
 #pragma once
 
-#include "shell/MForm.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
+#include "tests/support/MainWindowFixture.h"
 #include "viewer/FolderScan.h"
 #include "viewer/ViewerState.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
 #include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 
-class MainWindowFixture : public ::testing::Test {
+class PatientFolderFixture : public MainWindowFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        ResetViewerState();
-        ResetShellState();
-        ResetScanState();
-        form_ = std::make_unique<MForm>();
+        MainWindowFixture::SetUp();
         form_->InitAll();
-    }
-    void TearDown() override {
-        form_.reset();
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
 
     QString Folder() const { return dir_.path(); }
@@ -43,5 +32,4 @@ protected:
     }
 
     QTemporaryDir dir_;
-    std::unique_ptr<MForm> form_;
 };

@@ -1,0 +1,318 @@
+#include "annotate/MeasurementNotation.h"
+
+#include "platform/AnsiText.h"
+#include "platform/Numbers.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace MeasurementNotation {
+
+namespace {
+
+constexpr int kRecordItems = 17;
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
+// --- Writing ---------------------------------------------------------------
+
+// Significant digits (trailing zeros dropped) and decimal exponent of a
+// nonzero value rounded to 7 significant digits: 12345678 -> "1234568", 7.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal SevenDigits(float value) {
+    char buffer[32];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                                       std::chars_format::scientific, 6);
+    const std::string_view text(buffer, printed.ptr - buffer);  // "d.dddddde+XX"
+    const size_t e = text.find('e');
+    Decimal decimal;
+    for (const char c : text.substr(0, e))
+        if (c != '.') decimal.digits.push_back(c);
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+    const std::string_view exponent = text.substr(e + 1);
+    std::from_chars(exponent.data() + (exponent[0] == '+' ? 1 : 0), exponent.data() + exponent.size(),
+                    decimal.exponent);
+    return decimal;
+}
+
+std::string FixedForm(const Decimal& d) {
+    const int wholeDigits = d.exponent + 1;
+    std::string text;
+    if (wholeDigits <= 0) {  // no leading zero before the point
+        text.append(1, '.').append(static_cast<size_t>(-wholeDigits), '0').append(d.digits);
+    } else if (static_cast<int>(d.digits.size()) <= wholeDigits) {
+        text.append(d.digits).append(wholeDigits - d.digits.size(), '0');
+    } else {
+        text.append(d.digits, 0, wholeDigits).append(1, '.').append(d.digits, wholeDigits);
+    }
+    return text;
+}
+
+std::string ExponentForm(const Decimal& d) {
+    std::string text(1, d.digits[0]);
+    if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
+    text.append(d.exponent < 0 ? "E-" : "E+");
+    const int magnitude = std::abs(d.exponent);
+    if (magnitude < 10) text.append(1, '0');
+    return text.append(std::to_string(magnitude));
+}
+
+QString ShapeLine(const clsLine& shape) {
+    const auto number = [](const std::string& text) { return QString::fromLatin1(text); };
+    const auto quoted = [](const QString& text) { return u'"' + WritableText(text) + u'"'; };
+    const QStringList items{
+        number(IntegerText(shape.FontColor)),  quoted(shape.FontName),
+        number(SingleText(shape.FontSize)),    number(IntegerText(shape.objType)),
+        quoted(shape.txt),                     number(SingleText(shape.TxtX)),
+        number(SingleText(shape.TxtY)),        number(SingleText(shape.X1)),
+        number(SingleText(shape.X2)),          number(SingleText(shape.Y1)),
+        number(SingleText(shape.Y2)),          number(SingleText(static_cast<float>(shape.OrgScala))),
+        number(BooleanText(shape.FontBold)),   number(BooleanText(shape.FontItalic)),
+        number(BooleanText(shape.FontUnderline)), number(IntegerText(shape.Transparent)),
+        number(IntegerText(shape.LineWidth)),
+    };
+    return items.join(u',');
+}
+
+// --- Reading ---------------------------------------------------------------
+
+struct Item {
+    std::string_view text;
+    bool quoted = false;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Items in sequence: separated by commas and line ends, blanks around an
+// item ignored, a quoted item running to the next double quote.
+class ItemReader {
+public:
+    explicit ItemReader(std::string_view bytes) : bytes_(bytes) {}
+
+    // True when only blanks and line ends remain.
+    bool AtEnd() {
+        while (pos_ < bytes_.size() && (IsBlank(bytes_[pos_]) || IsLineEnd(bytes_[pos_]))) ++pos_;
+        return pos_ == bytes_.size();
+    }
+
+    // The next item; nullopt at the end of the file, for an unterminated
+    // quote or for text after a closing quote.
+    std::optional<Item> Next() {
+        if (AtEnd()) return std::nullopt;
+        Item item;
+        if (bytes_[pos_] == '"') {
+            const size_t close = bytes_.find('"', pos_ + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            item = {bytes_.substr(pos_ + 1, close - pos_ - 1), true};
+            pos_ = close + 1;
+            SkipBlanks();
+        } else {
+            const size_t start = pos_;
+            while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
+            std::string_view text = bytes_.substr(start, pos_ - start);
+            while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+            item = {text, false};
+        }
+        if (!SkipSeparator()) return std::nullopt;
+        return item;
+    }
+
+private:
+    void SkipBlanks() {
+        while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+    }
+
+    // Consumes a comma or one line end (CR LF, CR or LF); false when
+    // something else follows the item.
+    bool SkipSeparator() {
+        if (pos_ == bytes_.size()) return true;
+        if (bytes_[pos_] == ',') {
+            ++pos_;
+            return true;
+        }
+        if (bytes_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+            return true;
+        }
+        if (bytes_[pos_] == '\n') {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+
+    std::string_view bytes_;
+    size_t pos_ = 0;
+};
+
+// Conversions of one item; nullopt when it does not convert or is out of
+// its type's range.
+std::optional<double> NumberOf(const Item& item) {
+    if (item.quoted) return std::nullopt;
+    return Numbers::ParseDouble(item.text);  // finite, "." whatever the locale
+}
+
+std::optional<float> SingleOf(const Item& item) {
+    const std::optional<double> value = NumberOf(item);
+    if (!value || std::fabs(*value) > kFloatMax) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+std::optional<int32_t> WholeOf(const Item& item, double lowest, double highest) {
+    const std::optional<double> value = NumberOf(item);
+    if (!value) return std::nullopt;
+    const double whole = Numbers::RoundHalfEven(*value);
+    if (whole < lowest || whole > highest) return std::nullopt;
+    return static_cast<int32_t>(whole);
+}
+
+std::optional<int16_t> IntegerOf(const Item& item) {
+    const auto value = WholeOf(item, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+    if (!value) return std::nullopt;
+    return static_cast<int16_t>(*value);
+}
+
+std::optional<int32_t> LongOf(const Item& item) {
+    return WholeOf(item, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+}
+
+std::optional<bool> BooleanOf(const Item& item) {
+    if (item.quoted) return std::nullopt;
+    const QByteArray text = QByteArray(item.text.data(), static_cast<qsizetype>(item.text.size())).toUpper();
+    if (text == "#TRUE#") return true;
+    if (text == "#FALSE#") return false;
+    return std::nullopt;
+}
+
+QString StringOf(const Item& item, bool utf8) {
+    if (utf8) return QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+    return AnsiText::FromWindows1252(item.text);
+}
+
+// A stored coordinate moved from a window of the reference width to the
+// current one.
+std::optional<float> Rescaled(float value, double windowWidth, float referenceWidth) {
+    const double moved = static_cast<double>(value) * windowWidth / referenceWidth;
+    if (!std::isfinite(moved) || std::fabs(moved) > kFloatMax) return std::nullopt;
+    return static_cast<float>(moved);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    // The decoder works only when its result is taken as a string.
+    const QString decoded = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+// One record of 17 items as a shape for the window; nullopt on any failure.
+std::optional<clsLine> ReadRecord(ItemReader& reader, double windowWidth, bool utf8) {
+    Item items[kRecordItems];
+    for (Item& item : items) {
+        const std::optional<Item> next = reader.Next();
+        if (!next) return std::nullopt;
+        item = *next;
+    }
+    const auto fontColor = LongOf(items[0]);
+    const auto fontSize = SingleOf(items[2]);
+    const auto objType = IntegerOf(items[3]);
+    const auto referenceWidth = SingleOf(items[11]);
+    const auto bold = BooleanOf(items[12]);
+    const auto italic = BooleanOf(items[13]);
+    const auto underline = BooleanOf(items[14]);
+    const auto transparent = IntegerOf(items[15]);
+    const auto lineWidth = IntegerOf(items[16]);
+    if (!fontColor || !fontSize || !objType || !referenceWidth || !bold || !italic || !underline ||
+        !transparent || !lineWidth || !(*referenceWidth > 0))
+        return std::nullopt;
+    // Items 6 to 11 are TxtX, TxtY, X1, X2, Y1, Y2.
+    float coordinates[6];
+    for (int i = 0; i < 6; ++i) {
+        const auto stored = SingleOf(items[5 + i]);
+        const auto moved = stored ? Rescaled(*stored, windowWidth, *referenceWidth) : std::nullopt;
+        if (!moved) return std::nullopt;
+        coordinates[i] = *moved;
+    }
+    clsLine shape;
+    shape.FontColor = *fontColor;
+    shape.FontName = StringOf(items[1], utf8);
+    shape.FontSize = *fontSize;
+    shape.objType = *objType;
+    shape.txt = StringOf(items[4], utf8);
+    shape.TxtX = coordinates[0];
+    shape.TxtY = coordinates[1];
+    shape.X1 = coordinates[2];
+    shape.X2 = coordinates[3];
+    shape.Y1 = coordinates[4];
+    shape.Y2 = coordinates[5];
+    shape.OrgScala = Numbers::RoundToInt16(windowWidth);
+    shape.FontBold = *bold;
+    shape.FontItalic = *italic;
+    shape.FontUnderline = *underline;
+    shape.Transparent = *transparent;
+    shape.LineWidth = *lineWidth;
+    return shape;
+}
+
+}  // namespace
+
+std::string SingleText(float value) {
+    if (value == 0 || !std::isfinite(value)) return "0";  // shapes and windows never hold a non-finite value
+    const Decimal decimal = SevenDigits(value);
+    // Fixed form from 1E-04 up to 7 whole digits, as whole numbers of a
+    // Single are exact only up to there.
+    const bool fixed = decimal.exponent >= -4 && decimal.exponent < 7;
+    std::string text = value < 0 ? "-" : "";
+    return text.append(fixed ? FixedForm(decimal) : ExponentForm(decimal));
+}
+
+std::string IntegerText(int32_t value) { return std::to_string(value); }
+
+std::string BooleanText(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
+
+QString WritableText(const QString& text) {
+    QString writable = text;
+    writable.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    writable.replace(u'\r', u' ');
+    writable.replace(u'\n', u' ');
+    writable.replace(u'"', u'\'');
+    return writable;
+}
+
+QByteArray Write(float dispOffset, float dispScale, const ShapeList& shapes) {
+    QString text = QString::fromLatin1(SingleText(dispOffset) + "," + SingleText(dispScale)) + QStringLiteral("\r\n");
+    for (const clsLine& shape : shapes) text += ShapeLine(shape) + QStringLiteral("\r\n");
+    if (const std::optional<std::string> ansi = AnsiText::ToWindows1252(text))
+        return QByteArray(ansi->data(), static_cast<qsizetype>(ansi->size()));
+    return text.toUtf8();
+}
+
+ReadResult Read(std::string_view bytes, double windowWidth) {
+    ReadResult result;
+    if (bytes.size() > kMaxFileBytes || !std::isfinite(windowWidth) || !(windowWidth > 0)) return result;
+    const bool utf8 = IsValidUtf8(bytes);
+    ItemReader reader(bytes);
+    const std::optional<Item> first = reader.Next();
+    const std::optional<Item> second = first ? reader.Next() : std::nullopt;
+    const std::optional<float> offset = first ? SingleOf(*first) : std::nullopt;
+    const std::optional<float> scale = second ? SingleOf(*second) : std::nullopt;
+    if (!offset || !scale) return result;
+    while (!reader.AtEnd()) {
+        std::optional<clsLine> shape = ReadRecord(reader, windowWidth, utf8);
+        if (!shape) return result;
+        result.shapes.push_back(std::move(*shape));
+    }
+    result.brightness = Brightness{*offset, *scale};
+    return result;
+}
+
+}  // namespace MeasurementNotation

@@ -1,0 +1,63 @@
+// The one main-window fixture of the GUI tests: an empty settings store,
+// the program's global state of a fresh start (ResetProgramState) and a
+// main window just constructed, not loaded and not shown. Specialised
+// fixtures (a patient folder, windows with images, real mouse input) are
+// thin layers on this one. Whatever a test replaces for its run (start-up
+// dialog openers, the default locale, an override cursor) is put back here
+// after each test.
+#pragma once
+
+#include "shell/MForm.h"
+#include "shell/ProgramState.h"
+#include "shell/StartupDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+
+#include <memory>
+
+// The settings store as the program writes it, without its reader.
+inline QSettings RawSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantorel"));
+}
+
+inline QString StoredText(const QString& key) {
+    return RawSettings().value(QStringLiteral("Settings/") + key).toString();
+}
+
+inline void StoreText(const QString& key, const QString& value) {
+    QSettings raw = RawSettings();
+    raw.setValue(QStringLiteral("Settings/") + key, value);
+    raw.sync();
+}
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings raw = RawSettings();
+        raw.clear();
+        raw.sync();
+        ResetProgramState();
+        startLocale_ = QLocale();
+        form_ = std::make_unique<MForm>();
+    }
+
+    void TearDown() override {
+        form_.reset();
+        StartupDialogs::SetLanguageChooserOpener({});
+        StartupDialogs::SetQuickGuideOpener({});
+        QLocale::setDefault(startLocale_);
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        ResetProgramState();
+    }
+
+    MForm& Form() { return *form_; }
+
+    std::unique_ptr<MForm> form_;
+
+private:
+    QLocale startLocale_;
+};
