@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -52,7 +53,10 @@ constexpr TwipBox kCheck1{0, 3510, 2445, 225};
 constexpr double kLabel1Right = kLabel1.Left + kLabel1.Width;
 
 int PixelsX(double twips) { return Numbers::RoundToInt32(twips / Twips::ScreenTwipsPerPixelX()); }
-int PixelsY(double twips) { return Numbers::RoundToInt32(twips / Twips::ScreenTwipsPerPixelY()); }
+// The vertical factor is a whole number of twips, as the main window's.
+int PixelsY(double twips) {
+    return Numbers::RoundToInt32(twips / Numbers::RoundHalfEven(Twips::ScreenTwipsPerPixelY()));
+}
 
 void Place(QWidget* widget, const TwipBox& box) {
     widget->setGeometry(PixelsX(box.Left), PixelsY(box.Top), PixelsX(box.Width), PixelsY(box.Height));
@@ -75,8 +79,9 @@ protected:
     // The press is taken, so the release comes back here.
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const QPoint at = event->position().toPoint();
-        onMouseUp_(at.x(), at.y());
+        // The pixel the pointer is on (a fractional position lies inside it).
+        onMouseUp_(static_cast<int>(std::floor(event->position().x())),
+                   static_cast<int>(std::floor(event->position().y())));
     }
 
 private:
