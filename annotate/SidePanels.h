@@ -1,17 +1,9 @@
-// Two of the side panels of the main window's workspace (print and notes;
-// the tools panel is annotate/ToolsPanel). For now each has the members the
-// start-up calls on it; their own controls come with printing and notes.
+// The notes panel of the main window's workspace (the tools panel is
+// annotate/ToolsPanel, the print panel annotate/PrintPanel). For now it has
+// the members the start-up calls on it; its own controls come with notes.
 #pragma once
 
 #include <QWidget>
-
-// The print-layout panel ("Print" tab).
-class ctlPrint : public QWidget {
-    Q_OBJECT
-public:
-    explicit ctlPrint(QWidget* parent = nullptr);
-    void Init();
-};
 
 // The notes panel ("Notes" tab).
 class ctlNotes : public QWidget {

@@ -1,5 +1,6 @@
 #include "shell/MForm.h"
 
+#include "annotate/PrintPanel.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"

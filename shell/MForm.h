@@ -15,6 +15,7 @@
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
 //   shell/Commands.cpp          the commands and view options (forwarded from here)
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
+//   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
@@ -177,7 +178,9 @@ public:
     void MakeFavMenu();
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
-    void BrisiImaTmp();
+
+    // ---- printing (annotate/PrintPanel.cpp) ------------------------------------
+    void BrisiImaTmp();  // deletes the print panel's temporary bitmaps
 
     // ---- controls ------------------------------------------------------------------
     QWidget* FormArea = nullptr;  // the client area all controls stand on (twips layout)

@@ -4,6 +4,7 @@
 // result, converting twips to pixels with the screen factors.
 #include "shell/MForm.h"
 
+#include "annotate/PrintPanel.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"

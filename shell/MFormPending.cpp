@@ -10,4 +10,3 @@ void MForm::LangMakeMenu() {}
 void MForm::MakeFavMenu() {}
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
-void MForm::BrisiImaTmp() {}

@@ -4,6 +4,8 @@
 #include "shell/MForm.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/PrintPanel.h"
+#include "annotate/SharedPrinter.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
@@ -27,7 +29,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -237,7 +238,7 @@ void MForm::Form_Load() {
     FavoritesFolder = PrepareFavoritesFolder(QCoreApplication::applicationDirPath(),
                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MakeFavMenu();
-    PrinterExists = !QPrinterInfo::availablePrinterNames().isEmpty();
+    PrinterExists = SharedPrinter::AnyPrinterInstalled();
 
     LoadState = 0;
     Timer2->start();

@@ -1,6 +1,7 @@
 #include "shell/ProgramState.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/PrintLayout.h"
 #include "annotate/Shapes.h"
 #include "shell/CommandLine.h"
 #include "shell/ShellState.h"
@@ -16,6 +17,7 @@ void ResetProgramState() {
     ResetShellState();
     ResetAnnotateState();
     ResetShapesState();
+    ResetPrintPanelState();
     ResetTextsState();
     SetProgramCommandLine(QString());
 }

@@ -3,8 +3,8 @@
 
 // Gives every module's global state the values of a fresh start, before
 // Form_Load: the viewer's window records and flags, the last folder scan
-// and study probe, the shell's options and paths, the drawing tool and the
-// command line.
+// and study probe, the shell's options and paths, the drawing tool, the
+// print panel and the command line.
 // Tests start each main window from here (tests/support/MainWindowFixture.h).
 //
 // A module that adds global state adds its Reset*State() here, and the

@@ -50,7 +50,9 @@ std::vector<uint16_t> AllValues() {
 TEST_P(GrayKernel, GrayMatchesTheFormulaForEveryPixelValue) {
     const std::vector<uint8_t> block = BlockOf(AllValues());
     std::vector<uint8_t> out(65536 * 3);
-    for (const auto& [offset, divisor] : MappingSettings()) {
+    for (const auto& setting : MappingSettings()) {
+        const int16_t offset = setting.first;
+        const int16_t divisor = setting.second;
         tessal::RenderGray(GetParam(), block.data(), 65536, out.data(), offset, divisor);
         EXPECT_EQ(FirstWrongPixel(out.data(), 65536,
                                   [&](size_t i) { return ExpectedGray(static_cast<int>(i), offset, divisor); }),
@@ -65,7 +67,9 @@ TEST_P(GrayKernel, DifferenceMatchesTheFormulaForEveryValueOfA) {
     for (uint16_t valueB : {uint16_t{0}, uint16_t{1}, uint16_t{500}, uint16_t{32767}, uint16_t{32768},
                             uint16_t{65534}, uint16_t{65535}}) {
         const std::vector<uint8_t> blockB = BlockOf(std::vector<uint16_t>(65536, valueB));
-        for (const auto& [offset, divisor] : MappingSettings()) {
+        for (const auto& setting : MappingSettings()) {
+            const int16_t offset = setting.first;
+            const int16_t divisor = setting.second;
             tessal::RenderDifference(GetParam(), blockA.data(), blockB.data(), 65536, out.data(), offset, divisor);
             EXPECT_EQ(FirstWrongPixel(out.data(), 65536,
                                       [&](size_t i) {
@@ -87,7 +91,9 @@ TEST_P(GrayKernel, DifferenceMatchesTheFormulaForRandomPairs) {
     }
     const std::vector<uint8_t> blockA = BlockOf(valuesA), blockB = BlockOf(valuesB);
     std::vector<uint8_t> out(65536 * 3);
-    for (const auto& [offset, divisor] : MappingSettings()) {
+    for (const auto& setting : MappingSettings()) {
+        const int16_t offset = setting.first;
+        const int16_t divisor = setting.second;
         tessal::RenderDifference(GetParam(), blockA.data(), blockB.data(), 65536, out.data(), offset, divisor);
         const auto expected = [&](size_t i) { return ExpectedDifferenceGray(valuesA[i], valuesB[i], offset, divisor); };
         EXPECT_EQ(FirstWrongPixel(out.data(), 65536, expected), "")

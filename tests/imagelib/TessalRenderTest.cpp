@@ -79,7 +79,9 @@ std::vector<uint16_t> TessalRender::valuesA_, TessalRender::valuesB_;
 
 TEST_F(TessalRender, DispIMA512MatchesTheFormulaForEveryPixelValue) {
     std::vector<uint8_t> out(kPixels512 * 3);
-    for (const auto& [offset, divisor] : MappingSettings()) {
+    for (const auto& setting : MappingSettings()) {
+        const int16_t offset = setting.first;
+        const int16_t divisor = setting.second;
         ASSERT_EQ(DispIMA512(kAllValues512, out.data(), offset, divisor, 100, 100, 100), kAllValues512);
         EXPECT_EQ(FirstWrongPixel(out.data(), kPixels512,
                                   [&](size_t i) { return ExpectedGray(static_cast<int>(i % 65536), offset, divisor); }),
@@ -90,7 +92,9 @@ TEST_F(TessalRender, DispIMA512MatchesTheFormulaForEveryPixelValue) {
 
 TEST_F(TessalRender, DispIMAMatchesTheFormulaForEveryPixelValue) {
     std::vector<uint8_t> out(kPixels256 * 3);
-    for (const auto& [offset, divisor] : MappingSettings()) {
+    for (const auto& setting : MappingSettings()) {
+        const int16_t offset = setting.first;
+        const int16_t divisor = setting.second;
         // A 256 slot, and the first quarter of a 512 slot's buffer.
         for (Slot slot : {kAllValues256, kAllValues512}) {
             ASSERT_EQ(DispIMA(slot, out.data(), offset, divisor, 100, 100, 100), slot);
@@ -141,7 +145,9 @@ TEST_F(TessalRender, SubIMAMatchesTheFormulaForEveryValueOfAAgainstFixedValuesOf
     std::vector<uint8_t> out(kPixels256 * 3);
     for (uint16_t valueB : {uint16_t{0}, uint16_t{1}, uint16_t{700}, uint16_t{32768}, uint16_t{65535}}) {
         Load(kConstantB, 512, [valueB](int, int) { return valueB; });
-        for (const auto& [offset, divisor] : MappingSettings()) {
+        for (const auto& setting : MappingSettings()) {
+            const int16_t offset = setting.first;
+            const int16_t divisor = setting.second;
             ASSERT_EQ(SubIMA(kAllValues256, kConstantB, out.data(), offset, divisor, 100, 100, 100), kAllValues256);
             EXPECT_EQ(FirstWrongPixel(out.data(), kPixels256,
                                       [&](size_t i) {
@@ -155,7 +161,9 @@ TEST_F(TessalRender, SubIMAMatchesTheFormulaForEveryValueOfAAgainstFixedValuesOf
 
 TEST_F(TessalRender, SubIMA512MatchesTheFormulaForRandomPairs) {
     std::vector<uint8_t> out(kPixels512 * 3);
-    for (const auto& [offset, divisor] : MappingSettings()) {
+    for (const auto& setting : MappingSettings()) {
+        const int16_t offset = setting.first;
+        const int16_t divisor = setting.second;
         for (auto [slotA, slotB] : {std::pair{kRandomA, kRandomB}, std::pair{kRandomB, kRandomA}}) {
             const auto& a = slotA == kRandomA ? valuesA_ : valuesB_;
             const auto& b = slotA == kRandomA ? valuesB_ : valuesA_;

@@ -78,6 +78,8 @@ inline uint8_t ExpectedDifferenceGray(int pixelA, int pixelB, int offset, int di
 // Offsets and divisors for the full comparisons: the ends of the 16-bit
 // range, zero and its neighbours, typical viewer values, and a few pairs
 // from a fixed seed.
+// Callers copy the pair into plain variables rather than structured bindings,
+// which lambdas cannot capture under clang 14.
 inline std::vector<std::pair<int16_t, int16_t>> MappingSettings() {
     const int16_t offsets[] = {-32768, -1100, -26, -1, 0, 1, 3, 2048, 32767};
     const int16_t divisors[] = {-32768, -5, -1, 0, 1, 3, 10, 40, 41, 102, 255, 1000, 32767};

@@ -3,6 +3,7 @@
 // tabs with real clicks. The arithmetic itself is LayoutGeometry's.
 #include "tests/support/MainWindowFixture.h"
 
+#include "annotate/PrintPanel.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"

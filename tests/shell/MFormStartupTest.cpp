@@ -3,6 +3,7 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/PrintPanel.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"

@@ -1,0 +1,138 @@
+// A started main window (Form_Load and the panels' start-up stage) on the
+// print tab, shown, with a fixture patient folder of four images whose
+// pictures differ in grey; the message box answers what the test says and
+// records what was asked. PrintingFixture also has a printer installed: the
+// shared printer, which the test points at a PDF file before start-up.
+#pragma once
+
+#include "annotate/PrintLayout.h"
+#include "annotate/PrintPanel.h"
+#include "annotate/SharedPrinter.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureBox.h"
+#include "platform/TabStrip.h"
+#include "tests/viewer/NavigationFixture.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <vector>
+
+namespace printtest {
+
+// Image k (1 to 4) of patient "PR12" is one even grey, brighter with k; one
+// bright pixel in the corner gives all four the same largest value, so their
+// greys stay apart on the screen.
+inline fixtures::ImageFileSpec GreyImage(int image) {
+    fixtures::ImageFileSpec spec = fixtures::TypicalImage("Print Patient", "PR12", 0, image);
+    spec.pixel = [image](int x, int y) { return static_cast<uint16_t>(x == 0 && y == 0 ? 4000 : 400 * image); };
+    return spec;
+}
+
+class PrintPanelFixture : public viewertest::MainWindowTest {
+protected:
+    void SetUp() override {
+        SharedPrinter::SetPrinterQuery([this] { return printerInstalled_; });
+        previousHandler_ = MessageBox::SetHandler([this](QWidget*, const MessageBox::Message& message) {
+            asked_.push_back(message);
+            return answer_;
+        });
+        MainWindowTest::SetUp();
+        form_->Form_Load();
+        form_->Timer2->stop();
+        form_->Timer2_Timer();  // stage 0: the panels' Init and the saved tab (Print)
+        form_->Timer2->stop();
+        form_->LoadState = 5;
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(panel().isVisible());
+    }
+
+    void TearDown() override {
+        // Closing deletes this run's snapshots, as it does for the user.
+        form_->close();
+        MessageBox::SetHandler(previousHandler_);
+        SharedPrinter::SetPrinterQuery({});
+        MainWindowTest::TearDown();
+    }
+
+    static void SetUpTestSuite() {
+        folder_ = new QTemporaryDir;
+        std::vector<fixtures::FolderImage> images;
+        for (int image = 1; image <= 4; ++image) images.push_back({"PR12", 0, image, ".ima", GreyImage(image)});
+        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    ctlPrint& panel() { return *form_->ctlPrint1; }
+
+    // Window w shows image `image` (0-based) of the fixture patient and is
+    // the active window.
+    void Open(int w, int image) { OpenPatient(w, folder_->path(), 0, 0, image); }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void ClickLayout(int n) { Click(panel().cmdPSize[n - 1]); }
+    void ClickFrame(int f, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(panel().PTxt[f], button, {}, QPoint(4, 4));
+    }
+    void GetImage() { Click(panel().PFButton[0]); }
+    void ClearAll() { Click(panel().PFButton[1]); }
+    void ClearFrame() { Click(panel().PFButton[2]); }
+    void Print() { Click(panel().PFButton[3]); }
+    void ClickTab(int index) {
+        QTabBar* bar = form_->TabStrip1->Bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
+    }
+
+    // Frames the layout shows (visible), by number.
+    std::vector<int> ShownFrames() {
+        std::vector<int> shown;
+        for (int f = 0; f < kPrintFrames; ++f) {
+            if (panel().PTxt[f]->isVisible()) shown.push_back(f);
+        }
+        return shown;
+    }
+
+    QColor FrameColor(int f) { return panel().PTxt[f]->BackColor(); }
+    bool FrameSelected(int f) { return FrameColor(f) == QColor(255, 255, 200); }
+
+    static QString TempFile(int f) { return PrintTempFilePath(TempFolder, f); }
+
+    bool printerInstalled_ = false;
+    MessageBox::Answer answer_ = MessageBox::Answer::Yes;
+    std::vector<MessageBox::Message> asked_;
+    MessageBox::Handler previousHandler_;
+    static QTemporaryDir* folder_;
+};
+inline QTemporaryDir* PrintPanelFixture::folder_ = nullptr;
+
+// The shared printer writes a letter-sized PDF file of the test's own.
+class PrintingFixture : public PrintPanelFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(output_.isValid());
+        printerInstalled_ = true;
+        QPrinter& printer = SharedPrinter::Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PdfPath());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        PrintPanelFixture::SetUp();
+    }
+
+    QString PdfPath() const { return output_.path() + QStringLiteral("/page.pdf"); }
+
+    QTemporaryDir output_;
+};
+
+}  // namespace printtest
