@@ -1,5 +1,6 @@
 #include "shell/Commands.h"
 
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
@@ -59,10 +60,11 @@ void ToggleTextOverlay(MForm& form) {
     form.Osvezi();
 }
 
-// Least bodies until the layout switch, the menus and the tools panel's
-// expert controls exist.
+// Least bodies until the layout switch and the menus exist.
 void ToggleLayout(MForm&) {}
 void DoText(MForm&) {}
-void SetExpertMode(MForm&) {}
+
+// The tools panel shows or hides its expert controls.
+void SetExpertMode(MForm& form) { form.ctlTools1->SetExpertMode(); }
 
 }  // namespace modTools

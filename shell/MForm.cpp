@@ -1,7 +1,8 @@
 #include "shell/MForm.h"
 
+#include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
@@ -174,7 +175,7 @@ void MForm::CreateWorkspacePanel() {
     TabStrip1 = new TabStrip(picButtons);
     for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->AddTab(QString::fromLatin1(tab));
     ctlNotes1 = new ctlNotes(picButtons);
-    ctlTools1 = new ctlTools(picButtons);
+    ctlTools1 = new ctlTools(this, picButtons);
     ctlPrint1 = new ctlPrint(picButtons);
     // Only the selected tab's panel is shown; the strip starts on tab 1.
     ctlTools1->hide();
@@ -234,6 +235,7 @@ void MForm::ConnectEvents() {
     connect(Timer2, &QTimer::timeout, this, &MForm::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
     connect(MouseWheel1, &MouseWheel::WheelScroll, this, &MForm::MouseWheel1_WheelScroll);
+    connect(ctlTools1, &ctlTools::ParamChanged, this, &MForm::ctlTools1_ParamChanged);
 }
 
 void MForm::resizeEvent(QResizeEvent* event) {

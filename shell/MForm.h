@@ -16,12 +16,14 @@
 //   shell/Commands.cpp          the commands and view options (forwarded from here)
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
 //   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
+//   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
 #include "annotate/DrawingTools.h"
+#include "annotate/ToolsPanelPreviews.h"
 #include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
 
@@ -183,6 +185,9 @@ public:
     void ToggleLayout() { modTools::ToggleLayout(*this); }
     void DoText() { modTools::DoText(*this); }
     void SetExpertMode() { modTools::SetExpertMode(*this); }
+
+    // ---- the tools panel's drawing settings (annotate/ToolsPanelPreviews) -------
+    void ctlTools1_ParamChanged() { ToolsPanelPreviews::ApplyDrawingSettings(*this); }
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)

@@ -4,8 +4,9 @@
 // result, converting twips to pixels with the screen factors.
 #include "shell/MForm.h"
 
+#include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"

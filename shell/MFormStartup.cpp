@@ -4,9 +4,10 @@
 #include "shell/MForm.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
 #include "annotate/SharedPrinter.h"
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"

@@ -1,7 +1,7 @@
 // Viewer start state and image loading on the main window.
 #include "shell/MForm.h"
 
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "viewer/ImaInit.h"

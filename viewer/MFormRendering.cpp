@@ -8,7 +8,7 @@
 // returning. The plain path allocates nothing.
 #include "shell/MForm.h"
 
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"

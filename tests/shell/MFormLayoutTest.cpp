@@ -3,8 +3,9 @@
 // tabs with real clicks. The arithmetic itself is LayoutGeometry's.
 #include "tests/support/MainWindowFixture.h"
 
+#include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"

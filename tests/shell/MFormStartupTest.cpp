@@ -3,8 +3,9 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"

@@ -1,4 +1,4 @@
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/PictureBox.h"
 #include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/TessalLibrary.h"

@@ -1,4 +1,4 @@
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FolderTree.h"
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"

@@ -3,7 +3,7 @@
 // staged redraw pass and unloading.
 #include "tests/viewer/RenderTestSupport.h"
 
-#include "annotate/SidePanels.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "viewer/OverlayGeometry.h"
 
