@@ -138,6 +138,16 @@ TEST_F(NotesPanel, LeavingTheBoxSavesAndAWindowWithoutAPatientShowsNoNote) {
     EXPECT_EQ(Shown(), "written on leaving");
 }
 
+TEST_F(NotesPanel, AClickBesideTheBoxGivesTheKeysBackToTheActiveImageWindow) {
+    TakePatient(kABC);
+    Type("a note");
+    ASSERT_TRUE(notes_->Text1->hasFocus());
+    QTest::mouseClick(notes_, Qt::LeftButton, {}, QPoint(0, 0));  // the panel's edge, beside the box
+    EXPECT_TRUE(form_->Slika[0]->hasFocus());
+    EXPECT_FALSE(NotesFocused);
+    EXPECT_EQ(Content(NotesOf("ABC")), "a note");
+}
+
 TEST_F(NotesPanel, AnotherWindowOfTheSamePatientKeepsTheNoteBeingTyped) {
     TakePatient(kABC);
     CurWindow = 1;
