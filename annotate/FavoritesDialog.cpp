@@ -32,7 +32,6 @@ constexpr DesignRect kClient{0, 0, 5055, 3420};
 
 frmFavorites::frmFavorites(MForm* owner) : QDialog(owner), owner_(owner) {
     setObjectName(QStringLiteral("frmFavorites"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(Pixels(kClient).size());
 
     Label1 = new QLabel(QStringLiteral("Name:"), this);
