@@ -26,6 +26,8 @@ MForm* TheMForm = nullptr;
 
 namespace {
 
+constexpr double kPadMarkerSideTwips = 90;
+
 void SetBlackBackground(QWidget* widget) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
@@ -151,7 +153,13 @@ void MForm::CreateWorkspacePanel() {
     picC = new PictureBox(picButtons);
     picC->SetScaleUnitsPerPixel(15);
     picC->SetBackColor(Qt::black);
+    // The marker: a square of 90 x 90 of the pad's units (twips) with a
+    // 1-pixel black border, moved over the grey cells by every redraw of
+    // the active window.
     Shape4 = picC->AddShapeControl();
+    Shape4->Width = Shape4->Height = kPadMarkerSideTwips;
+    Shape4->BorderColor = Qt::black;
+    Shape4->BorderWidth = 1;
     Shape4->Visible = true;
 
     Toolbar1 = new QToolBar(picButtons);
