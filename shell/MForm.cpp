@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -67,6 +68,29 @@ protected:
 
 private:
     std::function<void()> onMove_;
+};
+
+// Reports a click on the study list's blank space, below or beside its
+// rows: the list itself reports clicks on rows only.
+class BlankClickRelay : public QObject {
+public:
+    BlankClickRelay(QTreeWidget* list, std::function<void()> onClick)
+        : QObject(list->viewport()), list_(list), onClick_(std::move(onClick)) {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            !list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            onClick_();
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget* list_;
+    std::function<void()> onClick_;
 };
 
 }  // namespace
@@ -230,6 +254,7 @@ void MForm::ConnectEvents() {
         ListView_Click();
     });
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Click(); });
+    new BlankClickRelay(ListView, [this] { ListView_Click(); });
     new PointerMoveRelay(ListView->viewport(), [this] { ListView_MouseMove(); });
     connect(cmdNovi, &QPushButton::clicked, this, [this] { cmdNovi_Click(0); });
     connect(TabStrip1, &TabStrip::Click, this, &MForm::TabStrip1_Click);

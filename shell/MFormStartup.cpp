@@ -49,8 +49,7 @@ void CreateStudyListColumns(QTreeWidget& list) {
     QTreeWidgetItem* header = list.headerItem();
     for (int column = 0; column < 4; ++column) {
         header->setText(column, column == 1 ? QStringLiteral("Study") : QString());
-        header->setTextAlignment(column, column == 2 ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                     : (Qt::AlignLeft | Qt::AlignVCenter));
+        header->setTextAlignment(column, StudyListColumnAlignment(column));
     }
     list.header()->setStretchLastSection(false);
     list.header()->setMinimumSectionSize(1);  // the style's minimum is wider than 25 pixels
