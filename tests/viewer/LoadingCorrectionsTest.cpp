@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,24 @@ TEST_F(LoadingCorrections, AFolderFromAWindowsDiscWithUpperCaseExtensionsOpens) 
     EXPECT_EQ(rec.ImageNames[1], "ABC-0-2.IMA");
     EXPECT_EQ(rec.HeaderText[0], "ANNA");
     EXPECT_TRUE(ShowsSomething(Picture(0)));
+}
+
+TEST_F(LoadingCorrections, AnEightMebibyteFileWithoutZeroBytesOpensWithShortTexts) {
+    // Not an image at all: 8 MiB of "A", named like one.
+    ASSERT_TRUE(fixtures::WriteBytes(Folder().toStdString() + "/AAA-0-1.ima", std::vector<uint8_t>(8 << 20, 'A')));
+
+    OpenDialog();
+    ASSERT_EQ(Patients(), QStringList({QString(12 + 25, u'A')}));
+    ClickOk();
+
+    const WindowRec& rec = WinRecs[0];
+    ASSERT_EQ(rec.Content, 1);
+    EXPECT_EQ(rec.MatrixSize, 512);
+    for (int row = 0; row < WindowRecLimits::kHeaderTexts; ++row) {
+        EXPECT_EQ(rec.HeaderText[row], QString(256, u'A')) << row;
+    }
+    ASSERT_EQ(form_->ListView->topLevelItemCount(), 1);
+    EXPECT_EQ(form_->ListView->topLevelItem(0)->text(1), QString(256, u'A'));
 }
 
 }  // namespace
