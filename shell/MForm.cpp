@@ -103,6 +103,10 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
+    // The controls are destroyed after this body, by the base classes, and
+    // the focused one still reports losing the focus on its way out: by then
+    // this is no longer an MForm. None of their signals reaches it from here.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (TheMForm == this) TheMForm = nullptr;
 }
 
