@@ -1,12 +1,18 @@
 // The end of the main window: what its controls may still do while it is
-// destroyed.
+// destroyed, and the signals by which the system ends the program.
 #include "MFormFixture.h"
 
 #include "platform/PictureBox.h"
+#include "platform/TerminationSignals.h"
 
-#include <QPointer>
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -54,6 +60,64 @@ TEST_F(ShutdownCorrections, AnImageWindowLosingTheFocusWhileTheMainWindowGoesSig
 
     EXPECT_TRUE(watcher.sawFocusOut) << "the focused window reports losing the focus on its way out";
     EXPECT_FALSE(watcher.stillConnected);
+}
+
+TEST_F(ShutdownCorrections, ATerminationSignalClosesTheWindowTheNormalWay) {
+    // The window is closed by hand here; that the program then ends is the
+    // next test's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        if (!form) {
+            form = std::make_unique<MForm>();
+            form->Form_Load();
+            form->Timer2->stop();
+            form->show();
+        }
+        StoreText("Option2", "");
+        ASSERT_TRUE(CloseOnTerminationSignals(form.get()));
+        ASSERT_TRUE(form->isVisible());
+
+        ASSERT_EQ(::raise(signal), 0);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); })) << signal;
+        EXPECT_EQ(StoredText("Option2"), "True") << "the options are saved as at a normal close";
+        EXPECT_EQ(StoredText("MainState"), "0");
+        EXPECT_TRUE(form->Offscreen256.Pixels.isNull()) << "and the window is unloaded";
+        form.reset();
+    }
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST(ProgramTermination, SigtermEndsTheProgramWithItsSettingsSavedAndItsTemporaryFolderGone) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString temporary = home.filePath("tmp");
+    const QString config = home.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("TMPDIR", temporary);
+    environment.insert("XDG_CONFIG_HOME", config);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(VANTOREL_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+
+    // The run's temporary folder ("Vantorel-" and a unique ending) appears
+    // while the window loads, after the handlers are in place.
+    const auto runFolders = [&] { return QDir(temporary).entryList({"Vantorel*"}, QDir::AllEntries); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runFolders().isEmpty(); }, 30000));
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(runFolders().isEmpty()) << runFolders().join(' ').toStdString();
+    QSettings saved(config + "/Vantorel.ini", QSettings::IniFormat);
+    EXPECT_EQ(saved.value("Settings/Option2").toString(), "True");
+    EXPECT_EQ(saved.value("Settings/MainState").toString(), "0");
 }
 
 }  // namespace
