@@ -43,7 +43,8 @@ void MForm::DispCurrSlice() {
     const WindowRec* active = RecordOf(CurWindow);
     if (!active) return;
     const int shown = std::clamp<int>(WindowCount, 0, kImageWindows);
-    if (!active->GeometryLoaded) {
+    // Without geometry, or without an image, there is no active slice.
+    if (!active->GeometryLoaded || active->Content != 1) {
         for (int i = 0; i < shown; ++i) SetSliceLinesVisible(*this, i, false);
         return;
     }
@@ -64,6 +65,11 @@ void MForm::DispCurrSlice() {
 
 void MForm::DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode) {
     if (!InRange(w, kImageWindows)) return;
+    // No slice lines over an empty window.
+    if (WinRecs[w].Content != 1) {
+        SetSliceLinesVisible(*this, w, false);
+        return;
+    }
     const WindowRec* active = RecordOf(CurWindow);
     const QString patientPosition = active ? active->HeaderText[kPatientPositionText] : QString();
     PictureBox* window = Slika[w];
