@@ -202,6 +202,7 @@ void MForm::CreateWorkspacePanel() {
     ListView->setColumnCount(4);
     ListView->setHeaderLabels({QString(), QStringLiteral("Study"), QString(), QString()});
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView->setItemDelegate(new StudyListCellDelegate(ListView));
 
     TabStrip1 = new TabStrip(picButtons);
     for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->AddTab(QString::fromLatin1(tab));

@@ -5,6 +5,7 @@
 
 #include "annotate/AnnotateState.h"
 #include "annotate/SidePanels.h"
+#include "platform/DesignFonts.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
@@ -213,10 +214,9 @@ void MForm::Form_Load() {
 
     const QString fixedPitch = FixedPitchFontFamily();
     if (!fixedPitch.isEmpty()) Picture1->SetFontName(fixedPitch);
+    // The window's font is its controls' font: the designed face, 8 points.
     BaseFontSize = 8;
-    QFont windowFont = font();
-    windowFont.setPointSize(BaseFontSize);
-    setFont(windowFont);
+    setFont(DesignControlFont(BaseFontSize));
 
     InitKomande();
     PicText->hide();

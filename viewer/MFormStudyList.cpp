@@ -45,3 +45,10 @@ void MFormStudyList::EndFill() {
     }
     owner_->ResizeListView();
 }
+
+void StudyListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    qsizetype end = option->text.size();
+    while (end > 0 && option->text[end - 1] == u' ') --end;
+    option->text.truncate(end);
+}

@@ -3,12 +3,16 @@
 #include "MFormFixture.h"
 
 #include "platform/PictureBox.h"
+#include "platform/TabStrip.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/ImageFileWriter.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,13 +54,15 @@ protected:
         OpenFolder({{"PAD", 0, 1, ".ima", spec}});
     }
 
-    // One patient with a study of `counts[s]` images for each study s.
+    // One patient with a study of `counts[s]` images for each study s, in
+    // the planes in turn.
     void OpenPatientWithStudies(const std::vector<int>& counts) {
+        const char* planes[] = {"Tra        ", "Cor        ", "Sag        "};
         std::vector<fixtures::FolderImage> images;
         for (int study = 0; study < static_cast<int>(counts.size()); ++study) {
             for (int image = 1; image <= counts[study]; ++image) {
                 fixtures::ImageFileSpec spec = fixtures::TypicalImage("LIST", "2", study, image);
-                spec.texts[fixtures::kRowOrientation] = "Tra";
+                spec.texts[fixtures::kRowOrientation] = planes[study % 3];
                 images.push_back({"LIST", study, image, ".ima", spec});
             }
         }
@@ -146,6 +152,67 @@ TEST_F(PanelCorrections, AClickOnTheStudyListsBlankSpaceGivesTheFocusBack) {
 
     EXPECT_TRUE(form->Slika[1]->hasFocus());
     EXPECT_EQ(WinRecs[0].CurStudy, 0) << "a blank click opens no study";
+}
+
+// The room a list cell gives its text: the column less the margins the
+// style keeps on either side of an item's text.
+int TextRoom(const QTreeWidget& list, int column) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.columnWidth(column) - 2 * margin;
+}
+
+// A cell's text as drawn: the blanks that end a header text show nothing.
+QString DrawnText(QString text) {
+    while (text.endsWith(u' ')) text.chop(1);
+    return text;
+}
+
+TEST_F(PanelCorrections, AtEightHundredBySixHundredThePanelsTextsFit) {
+    ASSERT_EQ(form->FormArea->size(), QSize(800, 600)) << "the window starts at its smallest size";
+    // Five rows (the last column then leaves room for a scroll bar) and a
+    // study of 100 images.
+    OpenPatientWithStudies({3, 100, 13, 12, 10});
+    QTreeWidget& list = *form->ListView;
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    ASSERT_EQ(list.topLevelItem(1)->text(2), "100");
+
+    const QFontMetrics listMetrics(list.font());
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QString text = DrawnText(list.topLevelItem(row)->text(column));
+            EXPECT_LE(listMetrics.horizontalAdvance(text), TextRoom(list, column))
+                << "row " << row << " column " << column << ": " << text.toStdString();
+        }
+    }
+
+    // The blanks after a plane's name do not make the list shorten it: the
+    // drawn text ends where the name ends.
+    QCoreApplication::processEvents();
+    const QImage shot = list.viewport()->grab().toImage();
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (int row = 1; row < list.topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list.topLevelItem(row);
+        ASSERT_FALSE(item->isSelected());
+        const QRect rowRect = list.visualItemRect(item);
+        const QRect cell(list.header()->sectionViewportPosition(3), rowRect.top(), list.columnWidth(3),
+                         rowRect.height());
+        const auto [first, last] = TextColumns(shot, cell);
+        ASSERT_GE(first, 0) << "row " << row;
+        EXPECT_LE(last, cell.left() + margin + listMetrics.horizontalAdvance(DrawnText(item->text(3))))
+            << "row " << row << ": " << item->text(3).toStdString();
+    }
+
+    // Each tab's caption within the text area its tab gives it.
+    QTabBar* bar = form->TabStrip1->Bar();
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = bar->tabRect(tab);
+        option.text = bar->tabText(tab);
+        option.shape = bar->shape();
+        const QRect textArea = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(option.text), textArea.width()) << option.text.toStdString();
+    }
 }
 
 }  // namespace
