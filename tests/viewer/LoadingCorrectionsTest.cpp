@@ -2,12 +2,14 @@
 // other loading tests do not write: folders from Windows discs, headers
 // without zero bytes, patients without a loadable image.
 #include "annotate/SidePanels.h"
+#include "platform/FolderTree.h"
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
 #include "tests/viewer/MainWindowFixture.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -196,6 +198,30 @@ TEST_F(LoadingCorrections, AnEmptyActiveWindowCastsNoSliceLinesOnTheOthers) {
     ASSERT_EQ(WinRecs[1].Content, 1);
     EXPECT_FALSE(form_->Line2[1]->Visible) << "window 0 shows no slice to cut window 1 with";
     EXPECT_FALSE(form_->Line3[1]->Visible);
+}
+
+TEST_F(LoadingCorrections, TheFolderTreeShowsTheCurrentFolderWhenTheDialogOpens) {
+    // The current folder is one of many siblings, far below the tree's top.
+    QDir parent(Folder());
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(parent.mkdir(QStringLiteral("d%1").arg(i, 3, 10, QChar('0'))));
+    const QString current = parent.filePath("d250");
+    SettingsStore::SaveText("CurrentFolder", current);
+
+    OpenForm& dialog = OpenDialog();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    FolderTree& tree = *dialog.CatTreeView;
+    EXPECT_EQ(tree.SelectedFolder(), current);
+    // The folder list fills in while the dialog is up; the current folder
+    // stays in sight.
+    const auto inSight = [&] {
+        const QRect shown = tree.visualRect(tree.currentIndex());
+        return tree.currentIndex().isValid() && tree.viewport()->rect().contains(shown);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inSight, 5000));
+    QTest::qWait(300);
+    EXPECT_TRUE(inSight()) << "and stays so once the folders are read";
 }
 
 }  // namespace
