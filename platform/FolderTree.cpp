@@ -65,9 +65,9 @@ void FolderTree::SetSelectedFolder(const QString& path) {
 
 void FolderTree::OnCurrentChanged(const QModelIndex& current) {
     if (settingFromCode_ || !current.isValid()) return;
-    followSelection_ = false;
     const QString path = model_->filePath(current);
     if (path == selectedFolder_) return;
+    followSelection_ = false;
     selectedFolder_ = path;
     emit FolderChanged();
 }

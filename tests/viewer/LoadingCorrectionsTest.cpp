@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -213,15 +214,23 @@ TEST_F(LoadingCorrections, TheFolderTreeShowsTheCurrentFolderWhenTheDialogOpens)
 
     FolderTree& tree = *dialog.CatTreeView;
     EXPECT_EQ(tree.SelectedFolder(), current);
-    // The folder list fills in while the dialog is up; the current folder
-    // stays in sight.
-    const auto inSight = [&] {
-        const QRect shown = tree.visualRect(tree.currentIndex());
-        return tree.currentIndex().isValid() && tree.viewport()->rect().contains(shown);
-    };
-    EXPECT_TRUE(QTest::qWaitFor(inSight, 5000));
-    QTest::qWait(300);
-    EXPECT_TRUE(inSight()) << "and stays so once the folders are read";
+    // The tree reads the folders while the dialog is up, moving the rows;
+    // once it has read them all and stopped moving, the current folder is
+    // in sight.
+    const auto* folders = qobject_cast<const QFileSystemModel*>(tree.model());
+    ASSERT_NE(folders, nullptr);
+    const QModelIndex siblings = folders->index(Folder());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folders->rowCount(siblings) == 300; }, 20000));
+    QRect shown;
+    int unchanged = 0;
+    for (int poll = 0; poll < 100 && unchanged < 5; ++poll) {
+        QTest::qWait(100);
+        const QRect now = tree.visualRect(tree.currentIndex());
+        unchanged = now == shown ? unchanged + 1 : 0;
+        shown = now;
+    }
+    EXPECT_TRUE(tree.viewport()->rect().contains(shown));
+    EXPECT_EQ(folders->filePath(tree.currentIndex()), current);
 }
 
 }  // namespace
