@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -27,6 +28,8 @@
 MForm* TheMForm = nullptr;
 
 namespace {
+
+constexpr double kPadMarkerSideTwips = 90;
 
 void SetBlackBackground(QWidget* widget) {
     widget->setAutoFillBackground(true);
@@ -69,6 +72,29 @@ private:
     std::function<void()> onMove_;
 };
 
+// Reports a click on the study list's blank space, below or beside its
+// rows: the list itself reports clicks on rows only.
+class BlankClickRelay : public QObject {
+public:
+    BlankClickRelay(QTreeWidget* list, std::function<void()> onClick)
+        : QObject(list->viewport()), list_(list), onClick_(std::move(onClick)) {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            !list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            onClick_();
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget* list_;
+    std::function<void()> onClick_;
+};
+
 }  // namespace
 
 MForm::MForm(QWidget* parent) : QMainWindow(parent) {
@@ -79,6 +105,10 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
+    // The controls are destroyed after this body, by the base classes, and
+    // the focused one still reports losing the focus on its way out: by then
+    // this is no longer an MForm. None of their signals reaches it from here.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (TheMForm == this) TheMForm = nullptr;
 }
 
@@ -153,7 +183,13 @@ void MForm::CreateWorkspacePanel() {
     picC = new PictureBox(picButtons);
     picC->SetScaleUnitsPerPixel(15);
     picC->SetBackColor(Qt::black);
+    // The marker: a square of 90 x 90 of the pad's units (twips) with a
+    // 1-pixel black border, moved over the grey cells by every redraw of
+    // the active window.
     Shape4 = picC->AddShapeControl();
+    Shape4->Width = Shape4->Height = kPadMarkerSideTwips;
+    Shape4->BorderColor = Qt::black;
+    Shape4->BorderWidth = 1;
     Shape4->Visible = true;
 
     Toolbar1 = new QToolBar(picButtons);
@@ -168,6 +204,7 @@ void MForm::CreateWorkspacePanel() {
     ListView->setColumnCount(4);
     ListView->setHeaderLabels({QString(), QStringLiteral("Study"), QString(), QString()});
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView->setItemDelegate(new StudyListCellDelegate(ListView));
 
     TabStrip1 = new TabStrip(picButtons);
     for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->AddTab(QString::fromLatin1(tab));
@@ -224,6 +261,7 @@ void MForm::ConnectEvents() {
         ListView_Click();
     });
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Click(); });
+    new BlankClickRelay(ListView, [this] { ListView_Click(); });
     new PointerMoveRelay(ListView->viewport(), [this] { ListView_MouseMove(); });
     connect(cmdNovi, &QPushButton::clicked, this, [this] { cmdNovi_Click(0); });
     connect(TabStrip1, &TabStrip::Click, this, &MForm::TabStrip1_Click);

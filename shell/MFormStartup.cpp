@@ -8,6 +8,7 @@
 #include "annotate/SharedPrinter.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
+#include "platform/DesignFonts.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
@@ -51,8 +52,7 @@ void CreateStudyListColumns(QTreeWidget& list) {
     QTreeWidgetItem* header = list.headerItem();
     for (int column = 0; column < 4; ++column) {
         header->setText(column, column == 1 ? QStringLiteral("Study") : QString());
-        header->setTextAlignment(column, column == 2 ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                     : (Qt::AlignLeft | Qt::AlignVCenter));
+        header->setTextAlignment(column, StudyListColumnAlignment(column));
     }
     list.header()->setStretchLastSection(false);
     list.header()->setMinimumSectionSize(1);  // the style's minimum is wider than 25 pixels
@@ -215,10 +215,9 @@ void MForm::Form_Load() {
 
     const QString fixedPitch = FixedPitchFontFamily();
     if (!fixedPitch.isEmpty()) Picture1->SetFontName(fixedPitch);
+    // The window's font is its controls' font: the designed face, 8 points.
     BaseFontSize = 8;
-    QFont windowFont = font();
-    windowFont.setPointSize(BaseFontSize);
-    setFont(windowFont);
+    setFont(DesignControlFont(BaseFontSize));
 
     InitKomande();
     PicText->hide();

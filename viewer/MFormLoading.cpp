@@ -81,7 +81,16 @@ void MForm::LoadSlika(int16_t index, bool changeOfsetSkala) {
         return;
     }
     const QString name = CurrentImageName(rec);
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) {
+        // Nothing to load (a study without a loadable image, an image the
+        // name table cannot hold): emptied as for a missing file, so the
+        // window never keeps another patient's image and texts.
+        rec.Content = 0;
+        EmptyImageWindow(index);
+        ctlTools1->lblFileNameCaption(QString());
+        if (changeOfsetSkala) ClearShape(index);
+        return;
+    }
 
     const QString path = rec.Folder + name;
     // -1 also when the library cannot be bound: the window is then emptied
