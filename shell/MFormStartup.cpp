@@ -237,7 +237,10 @@ void MForm::Form_Load() {
     FavoritesFolder = PrepareFavoritesFolder(QCoreApplication::applicationDirPath(),
                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MakeFavMenu();
-    PrinterExists = !QPrinterInfo::availablePrinterNames().isEmpty();
+    // Asking the print system for its printers may wait on a print server.
+    // The answer is taken once the window is up, in the time the sequencer
+    // waits for its first stage (a zero timer fires before the sequencer's).
+    QTimer::singleShot(0, this, [] { PrinterExists = !QPrinterInfo::availablePrinterNames().isEmpty(); });
 
     LoadState = 0;
     Timer2->start();

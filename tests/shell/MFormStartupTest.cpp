@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +353,21 @@ TEST_F(SequencerFixture, TheTimerDrivesTheStagesOnItsOwn) {
     EXPECT_EQ(form->TabStrip1->SelectedIndex(), 2);
     EXPECT_FALSE(form->ctlTools1->isHidden());
     EXPECT_TRUE(form->Slika[CurWindow]->hasFocus());
+}
+
+TEST_F(SequencerFixture, ThePrinterTestIsDoneBeforeTheFirstStage) {
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    const bool printers = !QPrinterInfo::availablePrinterNames().isEmpty();
+    PrinterExists = !printers;
+    std::vector<bool> atFirstTick;
+    QObject::connect(form->Timer2, &QTimer::timeout, form.get(), [&] {
+        if (atFirstTick.empty()) atFirstTick.push_back(PrinterExists);
+    });
+    form->Form_Load();
+    form->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!atFirstTick.empty(), 5000);
+    EXPECT_EQ(atFirstTick.front(), printers);
 }
 
 // ---- Load Patient ------------------------------------------------------------------
