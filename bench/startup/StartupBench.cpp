@@ -2,19 +2,22 @@
 // window on the screen and to the first image in it, as ratios to an empty
 // Qt window started in the same run.
 //
-// Every iteration starts a fresh process and times it from just before the
-// start to the moment the process reports (see StartupProbe.h):
-//   BM_EmptyQtWindow               startup_empty_window, to its window painted (the baseline)
-//   BM_VantorelStart/window        startup_vantorel FOLDER, to the main window painted
-//   BM_VantorelStart/image         the same, to image window 0 painted with the folder's first image
-//   BM_VantorelStart/image_less_steps  the image time less the start-up sequencer's own timer
-//                                  steps before the folder is opened (100 + 300 + 300 ms)
+// It runs nine rounds; each starts the two probe programs in fresh processes,
+// one right after the other so that both meet the same load of the machine,
+// and times each from just before its start to the moments it reports (see
+// StartupProbe.h). Each benchmark reports one round per repetition:
+//   BM_EmptyQtWindow            startup_empty_window, to its window on the screen (the baseline)
+//   BM_VantorelStart_window     startup_vantorel FOLDER, to the main window on the screen
+//   BM_VantorelStart_image      the same run, to image window 0 painted with the folder's first image
+//   BM_VantorelStart_image_less_steps  the image time less the start-up sequencer's own timer
+//                               steps before the folder is opened (100 + 300 + 300 ms)
 // FOLDER is the sample patient folder, written once per run. The probes use
 // a settings folder of their own in which the language is chosen and the
 // quick guide switched off, as on every start after the first.
 //
 // Run it on a display (xvfb-run -a build/bin/startup_bench); without one the
 // probes use Qt's offscreen platform, which paints but shows nothing.
+#include "bench/startup/MonotonicClock.h"
 #include "bench/support/BaselineRatio.h"
 #include "tools/sample_folder/SampleFolder.h"
 
@@ -25,7 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,12 +48,7 @@ namespace fs = std::filesystem;
 
 constexpr double kSequencerStepsSeconds = 0.7;
 constexpr int kProbeTimeoutMs = 30000;
-
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+constexpr int kRounds = 9;
 
 // The sample folder, the probes' settings and where the probes are.
 class Setup {
@@ -112,7 +110,7 @@ std::optional<std::map<std::string, double>> RunProbe(const std::vector<std::str
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    const long long start = MonotonicNanoseconds();
+    const long long start = startup_probe::MonotonicNanoseconds();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -154,42 +152,136 @@ std::optional<std::map<std::string, double>> RunProbe(const std::vector<std::str
     return moments;
 }
 
-// Times one moment of a probe per iteration.
-void TimeMoment(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& moment,
-                double lessSeconds = 0) {
+// The seconds of one round: the empty window started, then the program, one
+// right after the other so that both meet the same load of the machine.
+struct Round {
+    double emptyWindow = 0;
+    double window = 0;  // the program's main window
+    double image = 0;   // the program's first image
+};
+
+// Takes the round's moment from a probe's report; false with error set
+// when the probe failed or did not report it.
+bool TakeMoment(const std::optional<std::map<std::string, double>>& moments, const std::string& moment,
+                double& into, std::string& error) {
+    if (!moments) return false;
+    const auto found = moments->find(moment);
+    if (found == moments->end()) {
+        error = "a probe did not report '" + moment + "'";
+        return false;
+    }
+    into = found->second;
+    return true;
+}
+
+// The machine's load averages, to read the figures by: a busy machine slows
+// the display server's replies, which the empty window mostly waits on.
+std::string LoadAverages() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+std::string g_loadBefore, g_loadAfter;
+
+// The rounds, run at the first call; every benchmark reports one round per
+// repetition, so the ratios are medians of rounds.
+const std::vector<Round>& Rounds(std::string& error) {
+    static std::vector<Round> rounds;
+    static std::string failure;
+    if (rounds.empty() && failure.empty()) {
+        Setup& setup = Setup::Get();
+        const std::vector<std::string> empty{(setup.binFolder / "startup_empty_window").string()};
+        const std::vector<std::string> program{(setup.binFolder / "startup_vantorel").string(), setup.folder};
+        g_loadBefore = LoadAverages();
+        for (int i = 0; i < kRounds; ++i) {
+            Round round;
+            const auto emptyMoments = RunProbe(empty, failure);
+            const auto programMoments = RunProbe(program, failure);
+            if (!TakeMoment(emptyMoments, "window", round.emptyWindow, failure) ||
+                !TakeMoment(programMoments, "window", round.window, failure) ||
+                !TakeMoment(programMoments, "image", round.image, failure)) {
+                rounds.clear();
+                break;
+            }
+            rounds.push_back(round);
+        }
+        g_loadAfter = LoadAverages();
+    }
+    error = failure;
+    return rounds;
+}
+
+// Reports the next round's value of field, less lessSeconds. `next` counts
+// the repetitions of the calling benchmark.
+void ReportRound(benchmark::State& state, double Round::*field, double lessSeconds, int& next) {
+    std::string error;
+    const std::vector<Round>& rounds = Rounds(error);
     for (auto _ : state) {
-        std::string error;
-        const auto moments = RunProbe(arguments, error);
-        if (!moments || moments->count(moment) == 0) {
-            state.SkipWithError((moments ? arguments[0] + " did not report " + moment : error).c_str());
+        if (rounds.empty()) {
+            state.SkipWithError(error.c_str());
             return;
         }
-        state.SetIterationTime(moments->at(moment) - lessSeconds);
+        state.SetIterationTime(rounds[static_cast<size_t>(next++) % rounds.size()].*field - lessSeconds);
     }
 }
 
 void BM_EmptyQtWindow(benchmark::State& state) {
-    Setup& setup = Setup::Get();
-    TimeMoment(state, {(setup.binFolder / "startup_empty_window").string()}, "window");
+    static int next = 0;
+    ReportRound(state, &Round::emptyWindow, 0, next);
 }
-BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(1)->Repetitions(kRounds)->Unit(benchmark::kMillisecond);
 
-void BM_VantorelStart(benchmark::State& state) {
-    Setup& setup = Setup::Get();
-    const std::vector<std::string> arguments{(setup.binFolder / "startup_vantorel").string(), setup.folder};
-    switch (state.range(0)) {
-        case 0: TimeMoment(state, arguments, "window"); break;
-        case 1: TimeMoment(state, arguments, "image"); break;
-        default: TimeMoment(state, arguments, "image", kSequencerStepsSeconds); break;
-    }
+void BM_VantorelStart_window(benchmark::State& state) {
+    static int next = 0;
+    ReportRound(state, &Round::window, 0, next);
 }
-BENCHMARK(BM_VantorelStart)
-    ->ArgName("window_image_lesssteps")
-    ->DenseRange(0, 2)
+void BM_VantorelStart_image(benchmark::State& state) {
+    static int next = 0;
+    ReportRound(state, &Round::image, 0, next);
+}
+void BM_VantorelStart_image_less_steps(benchmark::State& state) {
+    static int next = 0;
+    ReportRound(state, &Round::image, kSequencerStepsSeconds, next);
+}
+BENCHMARK(BM_VantorelStart_window)->UseManualTime()->Iterations(1)->Repetitions(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VantorelStart_image)->UseManualTime()->Iterations(1)->Repetitions(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VantorelStart_image_less_steps)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(1)
+    ->Repetitions(kRounds)
     ->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The ratios of each round, whose two processes met the same load, and
+// their medians: steadier than the ratio of the medians on a busy machine.
+void PrintRoundRatios() {
+    std::string error;
+    const std::vector<Round>& rounds = Rounds(error);
+    if (rounds.empty()) return;
+    std::vector<double> window, image, lessSteps;
+    for (const Round& round : rounds) {
+        window.push_back(round.window / round.emptyWindow);
+        image.push_back(round.image / round.emptyWindow);
+        lessSteps.push_back((round.image - kSequencerStepsSeconds) / round.emptyWindow);
+    }
+    std::printf("\nMedians of the ratios within each round (%zu rounds; load averages %s before, %s after):\n",
+                rounds.size(), g_loadBefore.c_str(), g_loadAfter.c_str());
+    std::printf("  main window / empty window                  %6.2f x\n", Median(window));
+    std::printf("  first image / empty window                  %6.2f x\n", Median(image));
+    std::printf("  (first image - 0.7 s) / empty window        %6.2f x   (aim: at most 2.5)\n", Median(lessSteps));
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench_support::RunWithBaseline(argc, argv, "BM_EmptyQtWindow"); }
+int main(int argc, char** argv) {
+    const int result = bench_support::RunWithBaseline(argc, argv, "BM_EmptyQtWindow");
+    if (result == 0) PrintRoundRatios();
+    return result;
+}

@@ -1,8 +1,9 @@
 // What the start-up probes tell the benchmark driver: one line per moment,
-// "<name> <nanoseconds on CLOCK_MONOTONIC>", on standard output. The clock
-// is shared by all processes, so the driver subtracts the moment it
-// started the probe.
+// "<name> <nanoseconds on CLOCK_MONOTONIC>", on standard output; the driver
+// subtracts the moment it started the probe.
 #pragma once
+
+#include "bench/startup/MonotonicClock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,17 +13,10 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <utility>
 
 namespace startup_probe {
-
-inline long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 inline void Report(const char* moment) {
     std::printf("%s %lld\n", moment, MonotonicNanoseconds());

@@ -1,0 +1,16 @@
+// The clock the start-up probes and their driver share: CLOCK_MONOTONIC is
+// the same for every process, so a moment one process reports can be set
+// against the moment another one started it.
+#pragma once
+
+#include <ctime>
+
+namespace startup_probe {
+
+inline long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+}  // namespace startup_probe
