@@ -28,7 +28,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -253,12 +252,6 @@ BENCHMARK(BM_VantorelStart_image_less_steps)
     ->Repetitions(kRounds)
     ->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The ratios of each round, whose two processes met the same load, and
 // their medians: steadier than the ratio of the medians on a busy machine.
 void PrintRoundRatios() {
@@ -273,9 +266,10 @@ void PrintRoundRatios() {
     }
     std::printf("\nMedians of the ratios within each round (%zu rounds; load averages %s before, %s after):\n",
                 rounds.size(), g_loadBefore.c_str(), g_loadAfter.c_str());
-    std::printf("  main window / empty window                  %6.2f x\n", Median(window));
-    std::printf("  first image / empty window                  %6.2f x\n", Median(image));
-    std::printf("  (first image - 0.7 s) / empty window        %6.2f x   (aim: at most 2.5)\n", Median(lessSteps));
+    std::printf("  main window / empty window                  %6.2f x\n", bench_support::Median(window));
+    std::printf("  first image / empty window                  %6.2f x\n", bench_support::Median(image));
+    std::printf("  (first image - 0.7 s) / empty window        %6.2f x   (aim: at most 2.5)\n",
+                bench_support::Median(lessSteps));
 }
 
 }  // namespace

@@ -25,6 +25,13 @@
 
 namespace bench_support {
 
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // Benchmark-name prefix and the baseline it is compared with.
 using BaselineFor = std::vector<std::pair<std::string, std::string>>;
 
@@ -90,12 +97,7 @@ private:
         return nullptr;
     }
 
-    double Median(const std::string& name) const {
-        std::vector<double> times = nanoseconds_.at(name);
-        std::sort(times.begin(), times.end());
-        const size_t n = times.size();
-        return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    }
+    double Median(const std::string& name) const { return bench_support::Median(nanoseconds_.at(name)); }
 
     bool repeated() const {
         return std::any_of(nanoseconds_.begin(), nanoseconds_.end(),
