@@ -93,9 +93,16 @@ private:
     fs::path root_;
 };
 
-// Seconds from just before the probe was started to each moment it
-// reported; nullopt (with the reason in error) when it failed or hung.
-std::optional<std::map<std::string, double>> RunProbe(const std::vector<std::string>& arguments,
+// When a probe reported a moment: seconds since just before it was started,
+// and the CPU seconds the probe had spent by then.
+struct Moment {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// Each moment a probe reported; nullopt (with the reason in error) when it
+// failed or hung.
+std::optional<std::map<std::string, Moment>> RunProbe(const std::vector<std::string>& arguments,
                                                       std::string& error) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) {
@@ -143,26 +150,26 @@ std::optional<std::map<std::string, double>> RunProbe(const std::vector<std::str
         return std::nullopt;
     }
 
-    std::map<std::string, double> moments;
+    std::map<std::string, Moment> moments;
     std::istringstream lines(text);
     std::string name;
-    long long at = 0;
-    while (lines >> name >> at) moments[name] = static_cast<double>(at - start) * 1e-9;
+    long long at = 0, cpu = 0;
+    while (lines >> name >> at >> cpu) moments[name] = {static_cast<double>(at - start) * 1e-9, cpu * 1e-9};
     return moments;
 }
 
 // The seconds of one round: the empty window started, then the program, one
 // right after the other so that both meet the same load of the machine.
 struct Round {
-    double emptyWindow = 0;
-    double window = 0;  // the program's main window
-    double image = 0;   // the program's first image
+    Moment emptyWindow;
+    Moment window;  // the program's main window
+    Moment image;   // the program's first image
 };
 
 // Takes the round's moment from a probe's report; false with error set
 // when the probe failed or did not report it.
-bool TakeMoment(const std::optional<std::map<std::string, double>>& moments, const std::string& moment,
-                double& into, std::string& error) {
+bool TakeMoment(const std::optional<std::map<std::string, Moment>>& moments, const std::string& moment,
+                Moment& into, std::string& error) {
     if (!moments) return false;
     const auto found = moments->find(moment);
     if (found == moments->end()) {
@@ -212,9 +219,9 @@ const std::vector<Round>& Rounds(std::string& error) {
     return rounds;
 }
 
-// Reports the next round's value of field, less lessSeconds. `next` counts
+// Reports the next round's time of field, less lessSeconds. `next` counts
 // the repetitions of the calling benchmark.
-void ReportRound(benchmark::State& state, double Round::*field, double lessSeconds, int& next) {
+void ReportRound(benchmark::State& state, Moment Round::*field, double lessSeconds, int& next) {
     std::string error;
     const std::vector<Round>& rounds = Rounds(error);
     for (auto _ : state) {
@@ -222,7 +229,7 @@ void ReportRound(benchmark::State& state, double Round::*field, double lessSecon
             state.SkipWithError(error.c_str());
             return;
         }
-        state.SetIterationTime(rounds[static_cast<size_t>(next++) % rounds.size()].*field - lessSeconds);
+        state.SetIterationTime((rounds[static_cast<size_t>(next++) % rounds.size()].*field).seconds - lessSeconds);
     }
 }
 
@@ -254,22 +261,33 @@ BENCHMARK(BM_VantorelStart_image_less_steps)
 
 // The ratios of each round, whose two processes met the same load, and
 // their medians: steadier than the ratio of the medians on a busy machine.
+// The CPU ratios count only what each process spent itself (no waiting for
+// the sequencer's timers, the display server or a busy machine).
 void PrintRoundRatios() {
     std::string error;
     const std::vector<Round>& rounds = Rounds(error);
     if (rounds.empty()) return;
-    std::vector<double> window, image, lessSteps;
+    std::vector<double> window, image, lessSteps, cpuWindow, cpuImage;
     for (const Round& round : rounds) {
-        window.push_back(round.window / round.emptyWindow);
-        image.push_back(round.image / round.emptyWindow);
-        lessSteps.push_back((round.image - kSequencerStepsSeconds) / round.emptyWindow);
+        window.push_back(round.window.seconds / round.emptyWindow.seconds);
+        image.push_back(round.image.seconds / round.emptyWindow.seconds);
+        lessSteps.push_back((round.image.seconds - kSequencerStepsSeconds) / round.emptyWindow.seconds);
+        cpuWindow.push_back(round.window.cpuSeconds / round.emptyWindow.cpuSeconds);
+        cpuImage.push_back(round.image.cpuSeconds / round.emptyWindow.cpuSeconds);
     }
     std::printf("\nMedians of the ratios within each round (%zu rounds; load averages %s before, %s after):\n",
                 rounds.size(), g_loadBefore.c_str(), g_loadAfter.c_str());
-    std::printf("  main window / empty window                  %6.2f x\n", bench_support::Median(window));
-    std::printf("  first image / empty window                  %6.2f x\n", bench_support::Median(image));
-    std::printf("  (first image - 0.7 s) / empty window        %6.2f x   (aim: at most 2.5)\n",
-                bench_support::Median(lessSteps));
+    const auto line = [](const char* what, const std::vector<double>& ratios) {
+        std::printf("  %-58s %6.2f x\n", what, bench_support::Median(ratios));
+    };
+    line("main window / empty window", window);
+    line("first image / empty window", image);
+    line("(first image - 0.7 s) / empty window  (aim: 2.5 at most)", lessSteps);
+    line("CPU time: to the main window / empty window", cpuWindow);
+    line("CPU time: to the first image / empty window", cpuImage);
+    std::vector<double> emptyCpu;
+    for (const Round& round : rounds) emptyCpu.push_back(round.emptyWindow.cpuSeconds);
+    std::printf("  (the empty window's CPU time: %.0f ms)\n", 1000 * bench_support::Median(emptyCpu));
 }
 
 }  // namespace

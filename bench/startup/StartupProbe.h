@@ -1,6 +1,6 @@
 // What the start-up probes tell the benchmark driver: one line per moment,
-// "<name> <nanoseconds on CLOCK_MONOTONIC>", on standard output; the driver
-// subtracts the moment it started the probe.
+// "<name> <nanoseconds on CLOCK_MONOTONIC> <CPU nanoseconds of the process>",
+// on standard output; the driver subtracts the moment it started the probe.
 #pragma once
 
 #include "bench/startup/MonotonicClock.h"
@@ -19,7 +19,7 @@
 namespace startup_probe {
 
 inline void Report(const char* moment) {
-    std::printf("%s %lld\n", moment, MonotonicNanoseconds());
+    std::printf("%s %lld %lld\n", moment, MonotonicNanoseconds(), ProcessCpuNanoseconds());
     std::fflush(stdout);
 }
 
