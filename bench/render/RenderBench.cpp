@@ -100,9 +100,13 @@ struct Scene {
     }
 };
 
+// Made at the first use; main destroys it while the application still
+// exists, as a shown window must be.
+std::unique_ptr<Scene> g_scene;
+
 Scene& TheScene() {
-    static Scene scene;
-    return scene;
+    if (!g_scene) g_scene = std::make_unique<Scene>();
+    return *g_scene;
 }
 
 void BM_DispIMA512(benchmark::State& state) {
@@ -196,5 +200,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_FONT_DPI", "96", 0);
     QApplication app(argc, argv);
-    return bench_support::RunWithBaseline(argc, argv, "BM_DispIMA512");
+    const int result = bench_support::RunWithBaseline(argc, argv, "BM_DispIMA512");
+    g_scene.reset();
+    return result;
 }
