@@ -24,6 +24,7 @@
 #include "viewer/OpenForm.h"
 #include "viewer/ViewerState.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -237,7 +238,16 @@ void MForm::Form_Load() {
     FavoritesFolder = PrepareFavoritesFolder(QCoreApplication::applicationDirPath(),
                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MakeFavMenu();
-    PrinterExists = SharedPrinter::AnyPrinterInstalled();
+    // Two things that need not hold up the window run once it is up, in the
+    // time the sequencer waits for its first stage (a zero timer fires
+    // before the sequencer's): asking the print system for its printers,
+    // which may wait on a print server, and loading the icon theme the
+    // open-patient dialog's folder tree draws its folders from, which the
+    // dialog of a command-line folder would otherwise load in stage 2.
+    QTimer::singleShot(0, this, [] {
+        PrinterExists = SharedPrinter::AnyPrinterInstalled();
+        QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);
+    });
 
     LoadState = 0;
     Timer2->start();

@@ -236,6 +236,10 @@ void MForm::PopuniSve() {
     Lock12 = Lock34 = false;
 
     const int steps = std::min(WinRecs[CurWindow].StudyCount - 1, kImageWindows - 1);
+    // The active window's image goes on the screen now, not only once the
+    // other windows are filled: after opening a patient it is the first
+    // image the user waits for.
+    if (steps >= 1) Slika[CurWindow]->repaint();
     for (int i = 0; i < steps; ++i) {
         // A window whose study had no image to load was emptied; a step from
         // an empty window does nothing, which would leave the following
