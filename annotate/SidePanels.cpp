@@ -9,7 +9,9 @@ ctlTools::ctlTools(QWidget* parent) : QWidget(parent) {
     }
 }
 
-void ctlTools::Init() {}
+// The panel's drawing settings are ready: the main window applies them to
+// its previews.
+void ctlTools::Init() { emit ParamChanged(); }
 
 void ctlTools::ResizeAll() {}
 

@@ -1,5 +1,6 @@
 #include "shell/MForm.h"
 
+#include "annotate/ArrowControl.h"
 #include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
@@ -92,6 +93,8 @@ void MForm::CreateControls() {
     PicText->hide();
     Picture1 = new PictureBox(FormArea);
     Picture1->hide();
+    picFont = new PictureBox(FormArea);
+    picFont->hide();
 
     cmdNovi = new QPushButton(QStringLiteral("Load Patient"), FormArea);
     cmdNovi->hide();
@@ -133,6 +136,8 @@ void MForm::CreateImageWindows() {
         Label1[i]->hide();
         txtPP[i] = new QLineEdit(w);
         txtPP[i]->hide();
+        ctlArrow[i] = new ::ctlArrow(w);
+        ctlArrow[i]->hide();
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
@@ -213,6 +218,8 @@ void MForm::ConnectEvents() {
         connect(w, &PictureBox::LostFocus, this, [this, i] { Slika_LostFocus(i); });
         connect(CF1[i], &QPushButton::clicked, this, [this, i] { CF1_Click(static_cast<int16_t>(i)); });
     }
+    DrawingTools::ConnectTextBoxes(*this);
+    connect(ctlTools1, &ctlTools::ParamChanged, this, &MForm::ctlTools1_ParamChanged);
     connect(picC, &PictureBox::MouseDown, this, &MForm::picC_MouseDown);
     connect(picC, &PictureBox::MouseMove, this, &MForm::picC_MouseMove);
     connect(picC, &PictureBox::MouseUp, this, &MForm::picC_MouseUp);

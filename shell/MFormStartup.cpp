@@ -4,6 +4,8 @@
 #include "shell/MForm.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/ArrowControl.h"
+#include "annotate/Shapes.h"
 #include "annotate/SidePanels.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
@@ -178,6 +180,8 @@ void MForm::Form_Load() {
     move(0, 0);
     resize(kStartWidthPx, kStartHeightPx);
     for (int i = 0; i < 4; ++i) WinRecs[i].Content = 0;
+    ResetShapesState();
+    for (auto* arrow : ctlArrow) arrow->hide();
 
     CreateStudyListColumns(*ListView);
     ResizeListView();

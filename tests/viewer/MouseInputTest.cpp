@@ -1,6 +1,7 @@
 // Mouse input on the image windows and the brightness/contrast pad, driven
 // by real mouse and focus events on the main window's controls.
 #include "annotate/AnnotateState.h"
+#include "annotate/Shapes.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
 #include "shell/MouseWheel.h"
@@ -346,13 +347,16 @@ TEST_F(MouseInput, OnlyOneTextBoxIsOpenAtATime) {
     EXPECT_EQ(box->pos(), QPoint(30, 40));
     EXPECT_EQ(TextEditWindow, 0);
 
+    // Pressing another window takes the focus from the open box, which
+    // stores its text and closes before the press opens the next box.
     box->setText(QStringLiteral("typed"));
     Press(1, Qt::RightButton, {60, 60});
     Release(1, Qt::RightButton, {60, 60});
-    EXPECT_FALSE(form_->txtPP[1]->isVisible());
-    EXPECT_EQ(TextEditWindow, 0);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(box->isVisible());
+    ASSERT_EQ(WindowLines[0].size(), 1u);
+    EXPECT_EQ(WindowLines[0][0].txt, QStringLiteral("typed"));
+    EXPECT_TRUE(form_->txtPP[1]->isVisible());
+    EXPECT_EQ(TextEditWindow, 1);
 }
 
 TEST_F(MouseInput, FreehandStartsAFigureAndItsRubberBandFollowsWithoutAButton) {
@@ -461,14 +465,20 @@ TEST_F(MouseInput, ARightDoubleClickClosesAFreehandFigureOnly) {
     MType = 3;
     WindowRec& rec = WithImage(0);
     DoubleClick(0, Qt::RightButton, {40, 40});
-    EXPECT_EQ(rec.FreehandState, 2);
+    // Closed: the figure has ended with its closing line.
+    EXPECT_EQ(rec.FreehandState, 0);
+    EXPECT_FALSE(rec.FreehandActive);
+    ASSERT_FALSE(WindowLines[0].empty());
+    EXPECT_EQ(WindowLines[0].back().objType, ShapeKind::Line);
     EXPECT_FALSE(MouseBlocked);
     EXPECT_FALSE(form_->Timer3->isActive());
 
     // A left double click during a figure neither closes it nor switches.
-    rec.FreehandState = 1;
+    Press(0, Qt::RightButton, {60, 60});
+    Release(0, Qt::RightButton, {60, 60});
     DoubleClick(0, Qt::LeftButton, {40, 40});
     EXPECT_EQ(rec.FreehandState, 1);
+    EXPECT_TRUE(rec.FreehandActive);
     EXPECT_FALSE(MouseBlocked);
     EXPECT_FALSE(form_->Timer3->isActive());
 }
