@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -67,6 +68,15 @@ QString LocalLengthText(const WindowRec& rec, double x, double y) {
 int32_t ColourValue(const QColor& colour) { return colour.red() | colour.green() << 8 | colour.blue() << 16; }
 QColor ColourOf(int32_t bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF); }
 
+QFont FontOf(const DrawingFont& drawingFont) {
+    QFont font(drawingFont.Name);
+    if (drawingFont.Size > 0) font.setPointSizeF(drawingFont.Size);
+    font.setBold(drawingFont.Bold);
+    font.setItalic(drawingFont.Italic);
+    font.setUnderline(drawingFont.Underline);
+    return font;
+}
+
 // ---- the commit steps every tool shares --------------------------------------
 
 // A new shape of kind `tool`; the distance label's caption becomes the
@@ -98,7 +108,7 @@ void TakeLabel(MForm& form, int index, clsLine& shape) {
     shape.txt = label->text();
     shape.TxtX = static_cast<float>(label->x() + label->width() / 2.0);
     shape.TxtY = static_cast<float>(label->y() + label->height() / 2.0);
-    shape.LineWidth = CurrentDrawingSettings().CurLineWidth;
+    shape.LineWidth = CurLineWidth;
     label->hide();
 }
 
@@ -359,10 +369,6 @@ private:
     int index_;
 };
 
-// ---- the drawing settings ------------------------------------------------------
-
-constexpr int kLargestFontSizeIndex = 32;  // 8, 10, ... 72 points
-
 }  // namespace
 
 void Start(MForm& form, int index, double x, double y) {
@@ -434,7 +440,7 @@ void txtPP_Change(MForm& form, int index) {
     if (!InRange(index, kImageWindows)) return;
     QLineEdit* box = form.txtPP[index];
     PictureBox& picFont = *form.picFont;
-    picFont.SetFont(CurrentDrawingSettings().CurFont);
+    picFont.SetFont(FontOf(CurFont));
     box->resize(WholeUnits(picFont.TextWidth(box->text() + u'W')), box->height());
 }
 
@@ -465,51 +471,34 @@ void SetTool(int16_t mType) {
     SettingsStore::SaveInt(QStringLiteral("MType"), mType);
 }
 
-// Until the tools panel keeps these settings, they are read where it stores
-// them, with its defaults.
-DrawingSettings CurrentDrawingSettings() {
-    DrawingSettings settings;
-    settings.MColor = SettingsStore::GetInt(QStringLiteral("MColor"), 255) & 0xFFFFFF;
-    const int sizeIndex = std::clamp(SettingsStore::GetInt(QStringLiteral("FontSize"), 1), 0, kLargestFontSizeIndex);
-    settings.CurFont = QFont(SettingsStore::GetText(QStringLiteral("FontName"), QStringLiteral("Arial")));
-    settings.CurFont.setPointSize(8 + 2 * sizeIndex);
-    settings.CurFont.setBold(SettingsStore::GetBool(QStringLiteral("FontBold"), false));
-    settings.CurFont.setItalic(SettingsStore::GetBool(QStringLiteral("FontItalic"), false));
-    settings.CurFont.setUnderline(SettingsStore::GetBool(QStringLiteral("FontUnderline"), false));
-    settings.CurLineWidth =
-        static_cast<int16_t>(std::clamp(SettingsStore::GetInt(QStringLiteral("CurLineWidth"), 1), 1, 3));
-    settings.CurFontTransparent = SettingsStore::GetInt(QStringLiteral("CurFontTransparent"), 1) == 0 ? 0 : 1;
-    return settings;
-}
-
 void ApplyDrawingSettings(MForm& form) {
-    const DrawingSettings settings = CurrentDrawingSettings();
-    const QColor colour = ColourOf(settings.MColor);
+    const QFont font = FontOf(CurFont);
+    const QColor colour = ColourOf(MColor);
     PictureBox& picFont = *form.picFont;
-    picFont.SetFont(settings.CurFont);
+    picFont.SetFont(font);
+    // A width of 0 (no width button pressed) draws the thinnest line.
+    const int lineWidth = std::max<int>(1, CurLineWidth);
     for (int i = 0; i < kImageWindows; ++i) {
-        // An opaque label stands on the window's black, as a stored one does.
+        // An opaque label stands on the window's background, as a stored one does.
         QLabel* label = form.Label1[i];
         QPalette labelColours = label->palette();
         labelColours.setColor(QPalette::WindowText, colour);
-        labelColours.setColor(QPalette::Window, Qt::black);
+        labelColours.setColor(QPalette::Window, form.Slika[i]->BackColor());
         label->setPalette(labelColours);
-        label->setFont(settings.CurFont);
-        label->setAutoFillBackground(settings.CurFontTransparent == 1);
+        label->setFont(font);
+        label->setAutoFillBackground(CurFontTransparent != 0);
         label->adjustSize();
 
         QLineEdit* box = form.txtPP[i];
         QPalette boxColours = box->palette();
         boxColours.setColor(QPalette::Text, colour);
-        boxColours.setColor(QPalette::Base, Qt::black);
+        boxColours.setColor(QPalette::Base, form.Slika[i]->BackColor());
         box->setPalette(boxColours);
         box->setFrame(false);
-        box->setFont(settings.CurFont);
+        box->setFont(font);
         const int width = box->text().isEmpty() ? box->width() : WholeUnits(picFont.TextWidth(box->text() + u'W'));
         box->resize(width, WholeUnits(picFont.TextHeight(QStringLiteral("X"))));
 
-        // A width of 0 (no width button pressed) draws the thinnest line.
-        const int lineWidth = std::max<int>(1, settings.CurLineWidth);
         form.Line1[i]->BorderWidth = lineWidth;
         form.Line1[i]->BorderColor = colour;
         form.Shape2[i]->BorderWidth = lineWidth;

@@ -13,8 +13,6 @@
 
 #include "annotate/Shapes.h"
 
-#include <QFont>
-
 #include <cstdint>
 #include <optional>
 
@@ -76,26 +74,10 @@ void ConnectTextBoxes(MForm& form);
 // text box is the caller's to commit (CommitOpenText).
 void SetTool(int16_t mType);
 
-// The drawing settings the tools panel owns: the measurement colour MColor
-// (0x00BBGGRR), the text font CurFont, CurLineWidth (0 to 3) and
-// CurFontTransparent (0 transparent, 1 opaque labels).
-struct DrawingSettings {
-    int32_t MColor = 255;
-    QFont CurFont;
-    int16_t CurLineWidth = 1;
-    int16_t CurFontTransparent = 1;
-};
-
-// The current drawing settings. Until the tools panel keeps them, they are
-// read from its settings ("MColor", "FontName", "FontSize" (an index into
-// 8, 10, ... 72 points), "FontBold", "FontItalic", "FontUnderline",
-// "CurLineWidth", "CurFontTransparent"), each clamped to what the panel
-// can hold.
-DrawingSettings CurrentDrawingSettings();
-
-// ctlTools1_ParamChanged: the previews of the four windows take the current
-// font, label background, line width and colour; an open box with text is
-// resized to the new font.
+// ctlTools1_ParamChanged until the tools panel brings its own: the previews
+// of the four windows take the drawing settings (annotate/AnnotateState:
+// CurFont, CurFontTransparent as the labels' background, CurLineWidth, and
+// MColor as their colour); an open box with text is resized to the font.
 void ApplyDrawingSettings(MForm& form);
 
 // ---- picCalc ----------------------------------------------------------------------

@@ -219,7 +219,6 @@ void MForm::ConnectEvents() {
         connect(CF1[i], &QPushButton::clicked, this, [this, i] { CF1_Click(static_cast<int16_t>(i)); });
     }
     DrawingTools::ConnectTextBoxes(*this);
-    connect(ctlTools1, &ctlTools::ParamChanged, this, &MForm::ctlTools1_ParamChanged);
     connect(picC, &PictureBox::MouseDown, this, &MForm::picC_MouseDown);
     connect(picC, &PictureBox::MouseMove, this, &MForm::picC_MouseMove);
     connect(picC, &PictureBox::MouseUp, this, &MForm::picC_MouseUp);
@@ -237,6 +236,7 @@ void MForm::ConnectEvents() {
     connect(Timer2, &QTimer::timeout, this, &MForm::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
     connect(MouseWheel1, &MouseWheel::WheelScroll, this, &MForm::MouseWheel1_WheelScroll);
+    connect(ctlTools1, &ctlTools::ParamChanged, this, &MForm::ctlTools1_ParamChanged);
 }
 
 void MForm::resizeEvent(QResizeEvent* event) {
