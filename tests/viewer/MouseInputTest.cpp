@@ -8,6 +8,7 @@
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/MouseEvents.h"
 #include "viewer/FolderScan.h"
 #include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
@@ -55,29 +56,15 @@ protected:
 
     PictureBox* Window(int i) const { return form_->Slika[i]; }
 
-    void Press(int window, Qt::MouseButton button, QPoint at) { QTest::mousePress(Window(window), button, {}, at); }
-    void Release(int window, Qt::MouseButton button, QPoint at) {
-        QTest::mouseRelease(Window(window), button, {}, at);
-    }
-    // A move while the pressed button is held.
-    void Drag(int window, QPoint to) { QTest::mouseMove(Window(window), to); }
-    // A move with no button held.
-    void Hover(int window, QPoint to) {
-        QMouseEvent move(QEvent::MouseMove, to, Window(window)->mapToGlobal(to), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(Window(window), &move);
-    }
+    void Press(int window, Qt::MouseButton button, QPoint at) { mouse::Press(Window(window), button, at); }
+    void Release(int window, Qt::MouseButton button, QPoint at) { mouse::Release(Window(window), button, at); }
+    void Drag(int window, QPoint to) { mouse::Drag(Window(window), to); }
+    void Hover(int window, QPoint to) { mouse::Hover(Window(window), to); }
     void RightDrag(int window, QPoint from, QPoint to) {
         Press(window, Qt::RightButton, from);
         Drag(window, to);
     }
-    // Press, release, double click, release: the events of a double click.
-    void DoubleClick(int window, Qt::MouseButton button, QPoint at) {
-        Press(window, button, at);
-        Release(window, button, at);
-        QTest::mouseDClick(Window(window), button, {}, at);
-        Release(window, button, at);
-    }
+    void DoubleClick(int window, Qt::MouseButton button, QPoint at) { mouse::DoubleClick(Window(window), button, at); }
 
     bool PreviewShown(int window) const {
         return form_->Line1[window]->Visible || form_->Shape2[window]->Visible || form_->Label1[window]->isVisible();
