@@ -311,6 +311,21 @@ TEST_F(DrawingToolsTest, AFreehandSegmentReleasedOutsideTheWindowIsMeasuredWhere
     EXPECT_EQ(WindowLines[0].back().TxtX, 290);
 }
 
+TEST_F(DrawingToolsTest, TheClosingDoubleClicksLastReleaseMovedALittleAddsNoSegment) {
+    ShowImage(0, 256, 256);
+    Tool(9);
+    for (const QPoint corner : {QPoint(100, 100), QPoint(140, 100), QPoint(140, 140)})
+        mouse::Click(Window(0), Qt::RightButton, corner);
+    mouse::Click(Window(0), Qt::RightButton, {100, 140});
+    QTest::mouseDClick(Window(0), Qt::RightButton, {}, {100, 140});
+    mouse::Release(Window(0), Qt::RightButton, {103, 141});
+
+    ASSERT_EQ(WindowLines[0].size(), 5u);
+    EXPECT_EQ(WindowLines[0].back().txt, QStringLiteral("1522.0 mm2"));
+    EXPECT_FALSE(form_->Line1[0]->Visible);
+    EXPECT_FALSE(WinRecs[0].DragActive);
+}
+
 // ---- arrow -----------------------------------------------------------------------------
 
 TEST_F(DrawingToolsTest, TheArrowPreviewFollowsTheDragAndTheArrowIsStoredAtTheRelease) {
