@@ -78,6 +78,10 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
+    // The focused control's last focus-out (an open text box stores its text)
+    // must reach a whole main window, not one whose controls are being
+    // destroyed.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
     if (TheMForm == this) TheMForm = nullptr;
 }
 

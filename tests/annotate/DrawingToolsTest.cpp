@@ -215,6 +215,17 @@ TEST_F(DrawingToolsTest, ATextCommittedThroughAToolButtonIsStoredOnceAlsoWhenEmp
     EXPECT_TRUE(WindowLines[0][1].txt.isEmpty());
 }
 
+TEST_F(DrawingToolsTest, ClosingTheMainWindowWhileATextIsTypedStoresItOnce) {
+    ShowImage(0, 256, 256);
+    Tool(15);
+    mouse::Click(Window(0), Qt::RightButton, {30, 40});
+    QTest::keyClicks(form_->txtPP[0], QStringLiteral("Last"));
+    form_.reset();
+    ASSERT_EQ(WindowLines[0].size(), 1u);
+    EXPECT_EQ(WindowLines[0][0].txt, QStringLiteral("Last"));
+    EXPECT_EQ(TextEditWindow, -1);
+}
+
 TEST_F(DrawingToolsTest, NewSettingsResizeAnOpenBoxWithTextAndReachTheNextShape) {
     ShowImage(0, 256, 256);
     Tool(15);
