@@ -259,7 +259,7 @@ TEST_F(DrawingToolsTest, NewSettingsResizeAnOpenBoxWithTextAndReachTheNextShape)
 
 struct FreehandCase {
     const char* name;
-    int fieldOfViewMm;  // across the 256-pixel window
+    int fieldOfViewMm;  // across the 256-pixel window; 0: none
     int16_t lineWidth;
     std::vector<QPoint> corners;  // clicked in order; the last one double-clicked
     const char* area;
@@ -300,7 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
         FreehandCase{"OnePixelPerMm", 256, 1, {{100, 100}, {140, 100}, {140, 140}, {100, 140}}, "1522.0 mm2"},
         FreehandCase{"TwoPixelsPerMm", 128, 1, {{100, 100}, {140, 100}, {140, 140}, {100, 140}}, "380.5 mm2"},
         FreehandCase{"WideLines", 256, 3, {{100, 100}, {140, 100}, {140, 140}, {100, 140}}, "1522.0 mm2"},
-        FreehandCase{"ThroughTheCorner", 256, 1, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, "1522.0 mm2"}),
+        FreehandCase{"ThroughTheCorner", 256, 1, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, "1522.0 mm2"},
+        // No usable field of view: no millimetres, and no "inf".
+        FreehandCase{"WithoutSpacing", 0, 1, {{100, 100}, {140, 100}, {140, 140}, {100, 140}}, ""}),
     [](const ::testing::TestParamInfo<FreehandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingToolsTest, AFreehandSegmentReleasedOutsideTheWindowIsMeasuredWhereItEnds) {
@@ -437,6 +439,25 @@ TEST_F(DrawingToolsTest, SavedShapesReadIntoAWindowTwiceAsWideAtTwiceTheCoordina
     // The saved brightness wins over the loading's default.
     EXPECT_FLOAT_EQ(WinRecs[0].DispOffset, offset);
     EXPECT_EQ(At(0, 120, 160), kRed);  // the line's middle, (60, 80) before
+}
+
+TEST_F(DrawingToolsTest, AMeasurementFileNamedInOtherLettersIsReadAndSavedOver) {
+    ShowImage(0, 256, 256);
+    Tool(7);
+    RightDrag(0, {10, 10}, {60, 10});
+    Tool(2);
+    const QString upper = dir_.filePath(QStringLiteral("ABC-1-1.LQM"));
+    ASSERT_TRUE(QFile::rename(MeasurementFilePath(), upper));  // as written on another system
+
+    form_->LoadSlika(0, true);
+    ASSERT_EQ(WindowLines[0].size(), 1u);
+    RightDrag(0, {10, 30}, {60, 30});
+    Tool(2);
+    EXPECT_TRUE(messages_.seen.empty());
+    EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.lqm"), QStringLiteral("*.LQM")}, QDir::Files),
+              QStringList{QStringLiteral("ABC-1-1.LQM")});
+    form_->LoadSlika(0, true);
+    EXPECT_EQ(WindowLines[0].size(), 2u);
 }
 
 // ---- a save that fails -------------------------------------------------------------------
