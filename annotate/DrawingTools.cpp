@@ -77,6 +77,18 @@ QFont FontOf(const DrawingFont& drawingFont) {
     return font;
 }
 
+struct PaletteEntry {
+    QPalette::ColorRole role;
+    QColor colour;
+};
+
+void SetColours(QWidget& widget, const PaletteEntry& text, const PaletteEntry& ground) {
+    QPalette palette = widget.palette();
+    palette.setColor(text.role, text.colour);
+    palette.setColor(ground.role, ground.colour);
+    widget.setPalette(palette);
+}
+
 // ---- the commit steps every tool shares --------------------------------------
 
 // A new shape of kind `tool`; the distance label's caption becomes the
@@ -479,21 +491,17 @@ void ApplyDrawingSettings(MForm& form) {
     // A width of 0 (no width button pressed) draws the thinnest line.
     const int lineWidth = std::max<int>(1, CurLineWidth);
     for (int i = 0; i < kImageWindows; ++i) {
-        // An opaque label stands on the window's background, as a stored one does.
+        // An opaque label and the text box stand on the window's background,
+        // as a stored label does.
+        const QColor ground = form.Slika[i]->BackColor();
         QLabel* label = form.Label1[i];
-        QPalette labelColours = label->palette();
-        labelColours.setColor(QPalette::WindowText, colour);
-        labelColours.setColor(QPalette::Window, form.Slika[i]->BackColor());
-        label->setPalette(labelColours);
+        SetColours(*label, {QPalette::WindowText, colour}, {QPalette::Window, ground});
         label->setFont(font);
         label->setAutoFillBackground(CurFontTransparent != 0);
         label->adjustSize();
 
         QLineEdit* box = form.txtPP[i];
-        QPalette boxColours = box->palette();
-        boxColours.setColor(QPalette::Text, colour);
-        boxColours.setColor(QPalette::Base, form.Slika[i]->BackColor());
-        box->setPalette(boxColours);
+        SetColours(*box, {QPalette::Text, colour}, {QPalette::Base, ground});
         box->setFrame(false);
         box->setFont(font);
         const int width = box->text().isEmpty() ? box->width() : WholeUnits(picFont.TextWidth(box->text() + u'W'));
