@@ -6,7 +6,7 @@
 // tools decide what. Geometry without widgets lives in annotate/ToolGeometry,
 // annotate/ArrowDirection and annotate/FreehandArea.
 //
-// MForm keeps forwarders for the procedures the Parts name on the main
+// MForm keeps forwarders for the procedures its callers name on the main
 // window (ImageMouseUp, MoveShape, MoveArrow, CenterLabel, the text boxes'
 // txtPP_Change and txtPP_LostFocus, ctlTools1_ParamChanged).
 #pragma once
