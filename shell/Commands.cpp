@@ -1,6 +1,8 @@
 #include "shell/Commands.h"
 
 #include "annotate/ToolsPanel.h"
+#include "annotate/DrawingTools.h"
+#include "annotate/Shapes.h"
 #include "platform/FrameShape.h"
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
@@ -58,6 +60,18 @@ void ToggleFixedWindow(MForm& form) {
 void ToggleTextOverlay(MForm& form) {
     TextOnImages = !TextOnImages;
     form.Osvezi();
+}
+
+void DoCommand(MForm& form, int code) {
+    switch (code) {
+        case 2: form.SaveMeasurement(); break;
+        case 7: DrawingTools::SetTool(ShapeKind::Line); break;
+        case 8: DrawingTools::SetTool(ShapeKind::Circle); break;
+        case 9: DrawingTools::SetTool(ShapeKind::Freehand); break;
+        case 15: DrawingTools::SetTool(ShapeKind::Text); break;
+        case 16: DrawingTools::SetTool(ShapeKind::Arrow); break;
+        default: break;  // the window, shape and preset commands come with the dispatcher
+    }
 }
 
 // Least bodies until the layout switch and the menus exist.

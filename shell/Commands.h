@@ -22,6 +22,12 @@ void ToggleTextOverlay(MForm& form);
 // Four image windows or one enlarged window.
 void ToggleLayout(MForm& form);
 
+// The command dispatcher: one code (0 to 16) selects an action on the
+// active image window. Codes 2 (save the measurements) and 7, 8, 9, 15, 16
+// (the drawing tools line, circle, freehand, text, arrow) are built; the
+// others come with the rest of the dispatcher. Other codes do nothing.
+void DoCommand(MForm& form, int code);
+
 // Not modTools procedures, but commands every input path runs after a
 // switch: the captions and tooltips naming the options' states (they go
 // to the menus' home when the menus come) and handing the expert flag on

@@ -1,6 +1,7 @@
 #include "shell/MForm.h"
 
 #include "annotate/PrintPanel.h"
+#include "annotate/ArrowControl.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
@@ -105,9 +106,11 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
-    // The controls are destroyed after this body, by the base classes, and
-    // the focused one still reports losing the focus on its way out: by then
-    // this is no longer an MForm. None of their signals reaches it from here.
+    // An open text box stores its text while this is still a whole main
+    // window; then the boxes stop reporting their focus to it.
+    DrawingTools::ReleaseTextBoxes(*this);
+    // The controls are destroyed after this body, by the base classes: by
+    // then this is no longer an MForm. None of their signals reaches it.
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (TheMForm == this) TheMForm = nullptr;
 }
@@ -124,6 +127,8 @@ void MForm::CreateControls() {
     PicText->hide();
     Picture1 = new PictureBox(FormArea);
     Picture1->hide();
+    picFont = new PictureBox(FormArea);
+    picFont->hide();
 
     cmdNovi = new QPushButton(QStringLiteral("Load Patient"), FormArea);
     cmdNovi->hide();
@@ -165,6 +170,8 @@ void MForm::CreateImageWindows() {
         Label1[i]->hide();
         txtPP[i] = new QLineEdit(w);
         txtPP[i]->hide();
+        ctlArrow[i] = new ::ctlArrow(w);
+        ctlArrow[i]->hide();
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
@@ -252,6 +259,7 @@ void MForm::ConnectEvents() {
         connect(w, &PictureBox::LostFocus, this, [this, i] { Slika_LostFocus(i); });
         connect(CF1[i], &QPushButton::clicked, this, [this, i] { CF1_Click(static_cast<int16_t>(i)); });
     }
+    DrawingTools::ConnectTextBoxes(*this);
     connect(picC, &PictureBox::MouseDown, this, &MForm::picC_MouseDown);
     connect(picC, &PictureBox::MouseMove, this, &MForm::picC_MouseMove);
     connect(picC, &PictureBox::MouseUp, this, &MForm::picC_MouseUp);

@@ -17,11 +17,14 @@
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
 //   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
+//   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
 #include "annotate/DrawingTools.h"
 #include "annotate/ToolsPanelPreviews.h"
+#include "annotate/Measurements.h"
+#include "annotate/Shapes.h"
 #include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
 
@@ -47,6 +50,7 @@ class ctlTools;
 class ctlPrint;
 class ctlNotes;
 class MouseWheel;
+class ctlArrow;
 struct MainLayout;
 
 // One of the two off-screen 24-bit bitmaps the library renders into: rows
@@ -110,7 +114,7 @@ public:
     void DispOrjentaciju(int16_t index);
     void DispShape1();
     void DispText(int16_t window);
-    void DispShapes(int16_t index);  // the window's stored shapes, in list order (none yet)
+    void DispShapes(int16_t index);  // the window's stored shapes, in list order
 
     // ---- navigation -------------------------------------------------------------
     void CF1_Click(int16_t index);
@@ -156,6 +160,14 @@ public:
     void MoveArrow(int index, double x0, double y0, double x, double y) {
         DrawingTools::MoveArrow(*this, index, x0, y0, x, y);
     }
+    void txtPP_Change(int index) { DrawingTools::txtPP_Change(*this, index); }
+    void txtPP_LostFocus(int index) { DrawingTools::txtPP_LostFocus(*this, index); }
+
+    // ---- shapes and measurement files (annotate/Shapes, annotate/Measurements) ----
+    void ClearShape(int16_t index) { Shapes::ClearShape(index); }
+    void SaveMeasurement() { Measurements::SaveMeasurement(*this); }
+    // The reading step of LoadSlika: the image's saved shapes.
+    void ReadMeasurementFile(int16_t index) { Measurements::ReadMeasurementFile(*this, index); }
 
     // ---- commands and view options (shell/Commands: modTools) ----------------
     void ToggleOption(int option, bool applyOnly) { modTools::ToggleOption(*this, option, applyOnly); }
@@ -171,9 +183,7 @@ public:
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
-    void ClearShape(int16_t index);                 // empties a window's shape list
     void LoadActiveText();                          // the active patient's notes
-    void ReadMeasurementFile(int16_t index);        // a window's saved measurements
     void LangMakeMenu();
     void MakeFavMenu();
     void LangInitTextEng();
@@ -191,6 +201,9 @@ public:
     std::array<ShapeControl*, 4> Shape2{};  // circle preview
     std::array<QLabel*, 4> Label1{};        // live distance label
     std::array<QLineEdit*, 4> txtPP{};      // text box of the text tool
+    std::array<::ctlArrow*, 4> ctlArrow{};  // arrow preview of the arrow tool
+    // The freehand tool's area pictures: the open figure's segments per window.
+    std::array<DrawingTools::AreaPicture, 4> picCalc{};
     std::array<FrameShape*, 4> Shape3{};    // frame around each image window
     FrameShape* Shape1 = nullptr;           // frame around the active window
     QWidget* picButtons = nullptr;          // workspace panel
@@ -209,6 +222,7 @@ public:
     ctlNotes* ctlNotes1 = nullptr;
     PictureBox* PicText = nullptr;   // hidden header-text picture
     PictureBox* Picture1 = nullptr;  // fixed-pitch font holder, shown on demand
+    PictureBox* picFont = nullptr;   // hidden: text measurement in the drawing tools' font
     QPushButton* cmdNovi = nullptr;  // Load Patient
     std::array<QPushButton*, 4> CF1{};  // hidden stepping buttons
     QTimer* Timer1 = nullptr;  // staged redraw, 20 ms

@@ -1,11 +1,9 @@
 // Procedures of the main window whose behaviour comes with later features
-// (shapes, measurement files, notes, menus, languages, favourites). Each has
-// the least body that keeps its callers whole.
+// (notes, menus, languages, favourites). Each has the least body that keeps
+// its callers whole.
 #include "shell/MForm.h"
 
-void MForm::ClearShape(int16_t) {}
 void MForm::LoadActiveText() {}
-void MForm::ReadMeasurementFile(int16_t) {}
 void MForm::LangMakeMenu() {}
 void MForm::MakeFavMenu() {}
 void MForm::LangInitTextEng() {}

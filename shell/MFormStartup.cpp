@@ -6,6 +6,8 @@
 #include "annotate/AnnotateState.h"
 #include "annotate/PrintPanel.h"
 #include "annotate/SharedPrinter.h"
+#include "annotate/ArrowControl.h"
+#include "annotate/Shapes.h"
 #include "annotate/SidePanels.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/DesignFonts.h"
@@ -181,6 +183,8 @@ void MForm::Form_Load() {
     move(0, 0);
     resize(kStartWidthPx, kStartHeightPx);
     for (int i = 0; i < 4; ++i) WinRecs[i].Content = 0;
+    ResetShapesState();
+    for (auto* arrow : ctlArrow) arrow->hide();
 
     CreateStudyListColumns(*ListView);
     ResizeListView();
