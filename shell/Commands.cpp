@@ -62,6 +62,10 @@ void ToggleTextOverlay(MForm& form) {
 // Least bodies until the layout switch, the menus and the tools panel's
 // expert controls exist.
 void ToggleLayout(MForm&) {}
+void DoCommand(MForm&, int) {}
+void SavePreset(MForm&, int) {}
+void ResetPresets(MForm&) {}
+void MFormFormKeyUp(MForm&, int, int) {}
 void DoText(MForm&) {}
 void SetExpertMode(MForm&) {}
 

@@ -160,6 +160,13 @@ public:
     void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
     void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
     void ToggleLayout() { modTools::ToggleLayout(*this); }
+    void DoCommand(int code) { modTools::DoCommand(*this, code); }
+    void SavePreset(int slot) { modTools::SavePreset(*this, slot); }
+    void ResetPresets() { modTools::ResetPresets(*this); }
+    void MFormFormKeyUp(int keyCode, int shift) { modTools::MFormFormKeyUp(*this, keyCode, shift); }
+    // Shows picture (1-based, of Toolbar2's image list) on Toolbar2's
+    // button (1-based); the toggles keep their buttons' pictures with it.
+    void SetToolbar2Picture(int button, int picture);
     void DoText() { modTools::DoText(*this); }
     void SetExpertMode() { modTools::SetExpertMode(*this); }
 

@@ -11,3 +11,4 @@ void MForm::MakeFavMenu() {}
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
 void MForm::BrisiImaTmp() {}
+void MForm::SetToolbar2Picture(int, int) {}
