@@ -1,9 +1,18 @@
 // Procedures of the main window whose behaviour comes with later features
-// (shapes, measurement files, notes, menus, languages, favourites). Each has
-// the least body that keeps its callers whole.
+// (shapes, measurement files, notes, menus, languages, favourites, printing).
+// Each has the least body that keeps its callers whole.
 #include "shell/MForm.h"
 
-void MForm::ClearShape(int16_t) {}
+#include "annotate/Shapes.h"
+#include "viewer/ViewerState.h"
+
+void MForm::ClearShape(int16_t index) {
+    if (InRange(index, kShapeWindowCount)) WindowLines[index].clear();
+}
+void MForm::SaveMeasurement() {}
+void MForm::PrintPanelGetImage() {}
+void MForm::CommitOpenText() {}
+void MForm::ShowOptionCheck(int, bool) {}
 void MForm::LoadActiveText() {}
 void MForm::ReadMeasurementFile(int16_t) {}
 void MForm::LangMakeMenu() {}
