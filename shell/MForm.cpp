@@ -78,6 +78,11 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
+    // The controls are deleted after this part of the window is gone; the
+    // focus moves their deletion causes must not call back into it.
+    delete KeyPreview1;
+    KeyPreview1 = nullptr;
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
     if (TheMForm == this) TheMForm = nullptr;
 }
 
