@@ -143,6 +143,10 @@ void MForm::CreateImageWindows() {
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
+    // Frames lie under the image windows: the one enlarged window covers
+    // the frames of the windows hidden behind it.
+    for (FrameShape* frame : Shape3) frame->lower();
+    Shape1->lower();
 }
 
 void MForm::CreateWorkspacePanel() {

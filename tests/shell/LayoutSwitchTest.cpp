@@ -71,6 +71,11 @@ TEST_F(LayoutSwitch, Window2IsParkedInWindow0AndComesBackWithItsChanges) {
     EXPECT_EQ(form().Slika[0]->size(), QSize(2 * SlikaSize + 10, 2 * SlikaSize + 10));
     EXPECT_TRUE(ShowsUniformPatient(0));
     EXPECT_EQ(QApplication::focusWidget(), form().Slika[0]);
+    // On screen nothing of the hidden windows' frames lies over the image:
+    // the column of window 1's left frame shows the image's white.
+    const QImage screen = form().FormArea->grab().toImage();
+    const QPoint corner = form().Slika[0]->pos();
+    EXPECT_EQ(screen.pixel(corner.x() + SlikaSize + 9, corner.y() + SlikaSize), qRgb(255, 255, 255));
 
     // Another image while enlarged; shapes read for window 2's old image
     // while it was hidden must not come back with the new one.
