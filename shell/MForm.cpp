@@ -143,10 +143,11 @@ void MForm::CreateImageWindows() {
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
-    // Frames lie under the image windows: the one enlarged window covers
-    // the frames of the windows hidden behind it.
-    for (FrameShape* frame : Shape3) frame->lower();
+    // Frames lie under the image windows, the active window's frame above
+    // the others: the one enlarged window covers the frames of the windows
+    // hidden behind it.
     Shape1->lower();
+    for (FrameShape* frame : Shape3) frame->lower();
 }
 
 void MForm::CreateWorkspacePanel() {

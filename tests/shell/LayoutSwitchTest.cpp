@@ -3,6 +3,7 @@
 // and restored, what each window shows, and what is dropped on the way.
 #include "annotate/AnnotateState.h"
 #include "annotate/Shapes.h"
+#include "platform/FrameShape.h"
 #include "tests/shell/ShownWindowFixture.h"
 
 #include <QLabel>
@@ -97,6 +98,13 @@ TEST_F(LayoutSwitch, Window2IsParkedInWindow0AndComesBackWithItsChanges) {
     EXPECT_EQ(WindowLines[1].size(), 1u);
     EXPECT_EQ(WindowLines[3].size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), form().Slika[2]);
+    // The active window's green frame shows on all four sides.
+    const QImage fourWindows = form().FormArea->grab().toImage();
+    const QRect frame = form().Shape1->geometry();
+    for (const QPoint at : {QPoint(frame.center().x(), frame.top()), QPoint(frame.left(), frame.center().y()),
+                            QPoint(frame.center().x(), frame.bottom()), QPoint(frame.right(), frame.center().y())}) {
+        EXPECT_EQ(fourWindows.pixel(at), qRgb(0, 255, 0)) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(LayoutSwitch, Window0KeepsWhatChangedWhileEnlargedAndTheParkedRecordStays) {
