@@ -184,6 +184,9 @@ TEST_F(Keyboard, TabAndShiftTabWrapThroughTheWindowsWhileTheWheelIsConnected) {
         EXPECT_EQ(CurWindow, step.window);
         EXPECT_EQ(QApplication::focusWidget(), form().Slika[step.window]);
     }
+    Hold(Qt::Key_Tab, 3);  // one step, and Qt moves the focus nowhere else
+    EXPECT_EQ(CurWindow, 0);
+    EXPECT_EQ(QApplication::focusWidget(), form().Slika[0]);
 
     Stroke(Qt::Key_F1);
     PointAt(0);
