@@ -23,11 +23,6 @@ protected:
         ShownWindow::TearDown();
     }
 
-    void Activate(int window) {
-        QTest::mouseClick(form().Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(CurWindow, window);
-    }
-
     // The pointer moves onto an image window, which connects the wheel.
     void PointAt(int window) {
         viewertest::MovePointer(form().Slika[window]);

@@ -39,12 +39,6 @@ protected:
         }
     }
 
-    void Activate(int window) {
-        QTest::mouseClick(form().Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(CurWindow, window);
-        ASSERT_EQ(QApplication::focusWidget(), form().Slika[window]);
-    }
-
     static std::array<WindowRec, 4> Records() { return {WinRecs[0], WinRecs[1], WinRecs[2], WinRecs[3]}; }
 
     void ExpectFourWindowsShown() {
