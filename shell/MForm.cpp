@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "shell/Keyboard.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/MouseWheel.h"
 
@@ -107,10 +108,11 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 
 MForm::~MForm() {
     // An open text box stores its text while this is still a whole main
-    // window; then the boxes stop reporting their focus to it.
+    // window; then the boxes stop reporting their focus to it, and no
+    // control's signal reaches it from here on.
     DrawingTools::ReleaseTextBoxes(*this);
-    // The controls are destroyed after this body, by the base classes: by
-    // then this is no longer an MForm. None of their signals reaches it.
+    delete KeyPreview1;
+    KeyPreview1 = nullptr;
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (TheMForm == this) TheMForm = nullptr;
 }
@@ -145,6 +147,7 @@ void MForm::CreateControls() {
     Timer3 = new QTimer(this);
     Timer3->setInterval(100);
     MouseWheel1 = new MouseWheel(this);
+    KeyPreview1 = new KeyPreview(*this);
 }
 
 void MForm::CreateImageWindows() {
@@ -175,6 +178,11 @@ void MForm::CreateImageWindows() {
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
+    // Frames lie under the image windows, the active window's frame above
+    // the others: the one enlarged window covers the frames of the windows
+    // hidden behind it.
+    Shape1->lower();
+    for (FrameShape* frame : Shape3) frame->lower();
 }
 
 void MForm::CreateWorkspacePanel() {
@@ -279,6 +287,7 @@ void MForm::ConnectEvents() {
     connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
     connect(MouseWheel1, &MouseWheel::WheelScroll, this, &MForm::MouseWheel1_WheelScroll);
     connect(ctlTools1, &ctlTools::ParamChanged, this, &MForm::ctlTools1_ParamChanged);
+    connect(MouseWheel1, &MouseWheel::KeyDown, this, [this](int key, int shift) { MFormFormKeyUp(key, shift); });
 }
 
 void MForm::resizeEvent(QResizeEvent* event) {

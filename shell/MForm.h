@@ -14,6 +14,8 @@
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
 //   shell/Commands.cpp          the commands and view options (forwarded from here)
+//   shell/LayoutSwitch.cpp      ToggleLayout: four windows or one enlarged
+//   shell/Keyboard.cpp          the key preview, typed codes, MFormFormKeyUp
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
 //   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
@@ -51,6 +53,7 @@ class ctlPrint;
 class ctlNotes;
 class MouseWheel;
 class ctlArrow;
+class KeyPreview;
 struct MainLayout;
 
 // One of the two off-screen 24-bit bitmaps the library renders into: rows
@@ -175,6 +178,19 @@ public:
     void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
     void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
     void ToggleLayout() { modTools::ToggleLayout(*this); }
+    void DoCommand(int code) { modTools::DoCommand(*this, code); }
+    void SavePreset(int slot) { modTools::SavePreset(*this, slot); }
+    void ResetPresets() { modTools::ResetPresets(*this); }
+    void MFormFormKeyUp(int keyCode, int shift) { modTools::MFormFormKeyUp(*this, keyCode, shift); }
+    // Shows picture (1-based, of Toolbar2's image list) on Toolbar2's
+    // button (1-based); the toggles keep their buttons' pictures with it.
+    void SetToolbar2Picture(int button, int picture);
+    // The menu check mark of view option 0 to 3 (View entries 0 to 2,
+    // Workspace entry 5).
+    void ShowOptionCheck(int option, bool checked);
+    // Set while ToggleLayout hides, moves and shows the image windows: the
+    // focus moves this causes make no window active (Slika_GotFocus).
+    bool LayoutSwitching = false;
     void DoText() { modTools::DoText(*this); }
     void SetExpertMode() { modTools::SetExpertMode(*this); }
 
@@ -183,6 +199,8 @@ public:
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
+    void PrintPanelGetImage();                      // the active window into the print frame
+    void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
     void LoadActiveText();                          // the active patient's notes
     void LangMakeMenu();
     void MakeFavMenu();
@@ -229,6 +247,7 @@ public:
     QTimer* Timer2 = nullptr;  // start-up sequencer
     QTimer* Timer3 = nullptr;  // mouse guard, 100 ms one-shot
     MouseWheel* MouseWheel1 = nullptr;  // wheel over an image window or the study list
+    KeyPreview* KeyPreview1 = nullptr;  // the keys aimed at this window (shell/Keyboard)
 
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;
