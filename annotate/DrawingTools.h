@@ -1,17 +1,27 @@
 // The five right-drag drawing tools of the image windows (MType 0 line,
-// 1 circle, 2 text, 3 freehand, 4 arrow): how each starts at the press and
-// what it previews while the pointer moves, and their commit at the release.
+// 1 circle, 2 text, 3 freehand, 4 arrow): how each starts at the press, what
+// it previews while the pointer moves, and how its commit at the release
+// stores a shape (annotate/Shapes) in the window's list and draws it.
 // The main window's mouse handlers (viewer/MFormMouse.cpp) decide when; the
-// tools decide what. Geometry without widgets lives in annotate/ToolGeometry.
+// tools decide what. Geometry without widgets lives in annotate/ToolGeometry,
+// annotate/ArrowDirection and annotate/FreehandArea.
 //
-// MForm keeps forwarders for ImageMouseUp, MoveShape, MoveArrow and
-// CenterLabel, the procedures other code names on the main window.
+// MForm keeps forwarders for the procedures its callers name on the main
+// window (ImageMouseUp, MoveShape, MoveArrow, CenterLabel, the text boxes'
+// txtPP_Change and txtPP_LostFocus, ctlTools1_ParamChanged).
 #pragma once
+
+#include "annotate/Shapes.h"
+
+#include <cstdint>
+#include <optional>
 
 class MForm;
 class QLabel;
 
 namespace DrawingTools {
+
+// ---- the tools -----------------------------------------------------------------
 
 // The right press on image window index (0 to 3, holding an image): the
 // current tool starts at (x, y).
@@ -20,21 +30,70 @@ void Start(MForm& form, int index, double x, double y);
 // A pointer move while a tool is active: its preview follows (x, y).
 void Preview(MForm& form, int index, double x, double y);
 
-// Hides the line and circle previews and the distance label.
+// Hides the line, circle and arrow previews and the distance label: a
+// press cancelled by a release without movement.
 void HidePreviews(MForm& form, int index);
 
 // Keeps a preview under the pointer: which 0 the line preview from (x0, y0)
 // to (x, y), which 1 the circle preview (ToolGeometry::CirclePreviewSquare).
 void MoveShape(MForm& form, int index, int which, double x0, double y0, double x, double y);
 
-// The arrow preview from (x0, y0) towards (x, y).
+// The arrow preview ctlArrow(index) for a drag from (x0, y0) to the pointer
+// (x, y): the direction pointing back to the start, the tip on the pointer.
 void MoveArrow(MForm& form, int index, double x0, double y0, double x, double y);
 
-// The release that commits the tool's shape.
+// The release that commits the current tool's shape at (x, y): stored in
+// WindowLines(index) and drawn. A freehand close (FreehandState 2) also
+// measures the figure's area. Button and shift are not used.
 void ImageMouseUp(MForm& form, int index, int button, int shift, double x, double y);
 
 // Places the distance label beside the start (x0, y0) of a line to (x, y),
 // inside the window.
 void CenterLabel(MForm& form, QLabel* label, int index, double x0, double y0, double x, double y);
+
+// ---- the text boxes txtPP(i) ---------------------------------------------------
+
+// Keeps the box one letter wider than its text.
+void txtPP_Change(MForm& form, int index);
+
+// The open box (TextEditWindow) losing the focus stores its text, once.
+void txtPP_LostFocus(MForm& form, int index);
+
+// Stores the text of the open box, if any, exactly once and closes it:
+// what the tool buttons and the Tools menu do before they change the tool.
+void CommitOpenText(MForm& form);
+
+// Connects the text boxes' edits and focus changes to the two handlers
+// above (called once by the main window when it wires its events).
+void ConnectTextBoxes(MForm& form);
+
+// For the main window's destructor: an open text box stores its text while
+// the window is still whole, and the boxes stop reporting their focus to it.
+void ReleaseTextBoxes(MForm& form);
+
+// ---- choosing the tool and its settings ------------------------------------------
+
+// Makes mType (0 to 4) the current tool and stores it in the setting
+// "MType" (DoCommand codes 7, 8, 9, 15 and 16). Nothing else changes: an open
+// text box is the caller's to commit (CommitOpenText).
+void SetTool(int16_t mType);
+
+
+// ---- picCalc ----------------------------------------------------------------------
+
+// The freehand tool's area picture of one window: the segments of the figure
+// being drawn there, from which its area is counted when it closes
+// (annotate/FreehandArea). Each window has its own, so neither a figure in
+// another window nor a redraw can disturb the count.
+class AreaPicture {
+public:
+    void Clear() { segments_.clear(); }
+    void Add(const clsLine& segment) { segments_.push_back(segment); }
+    // Pixels inside the closed figure, plus 1; nullopt when it has none.
+    std::optional<int64_t> PixelCount() const;
+
+private:
+    ShapeList segments_;
+};
 
 }  // namespace DrawingTools

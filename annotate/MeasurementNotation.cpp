@@ -215,8 +215,6 @@ QString WritableText(const QString& text) { return WriteNotation::WritableText(t
 QByteArray Write(float dispOffset, float dispScale, const ShapeList& shapes) {
     QString text = QString::fromLatin1(SingleText(dispOffset) + "," + SingleText(dispScale)) + QStringLiteral("\r\n");
     for (const clsLine& shape : shapes) text += ShapeLine(shape) + QStringLiteral("\r\n");
-    if (const std::optional<std::string> ansi = AnsiText::ToWindows1252(text))
-        return QByteArray(ansi->data(), static_cast<qsizetype>(ansi->size()));
     return text.toUtf8();
 }
 

@@ -9,9 +9,9 @@
 // (one line, no spaces; note X1, X2, Y1, Y2). Lines end in CR LF. Strings
 // are quoted with no escape, Booleans are #TRUE# / #FALSE#, Singles have at
 // most 7 significant digits and no leading zero (".5", "-.25", "300",
-// "1E+08"). Numbers never depend on the locale. Texts are Windows-1252 when
-// every character has a byte there, else the whole file is UTF-8 (a reader
-// takes valid UTF-8 as UTF-8).
+// "1E+08"). Numbers never depend on the locale. Files are written as UTF-8,
+// as the program writes all its text files; a file is read as UTF-8 when it
+// is valid UTF-8, else as Windows-1252 (files written on Windows).
 //
 // Pure functions on bytes; annotate/MeasurementFile does names and files.
 #pragma once

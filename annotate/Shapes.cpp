@@ -14,6 +14,10 @@ void ResetShapesState() {
 
 namespace Shapes {
 
+void ClearShape(int window) {
+    if (window >= 0 && window < kShapeWindowCount) WindowLines[window].clear();
+}
+
 namespace {
 
 bool WithinDrawingRange(double value) { return std::isfinite(value) && std::abs(value) <= kMaxCoordinate; }

@@ -55,6 +55,11 @@ extern std::array<ShapeList, kShapeWindowCount> WindowLines;
 void ResetShapesState();
 
 namespace Shapes {
+// Empties window `window`'s list (ClearShape); any other index does nothing.
+void ClearShape(int window);
+}  // namespace Shapes
+
+namespace Shapes {
 
 // Drawing limits for values that only an edited file can bring: a line width
 // outside what the tools panel offers is drawn at the nearest offered width,

@@ -61,7 +61,12 @@ void ApplyDrawingSettings(MForm& form) {
         label->setPalette(palette);
         if (!label->text().isEmpty()) label->adjustSize();
 
+        // The text box stands on the window's background, as a stored label does.
         QLineEdit* box = form.txtPP[i];
+        box->setFrame(false);
+        QPalette boxPalette = box->palette();
+        boxPalette.setColor(QPalette::Base, form.Slika[i]->BackColor());
+        box->setPalette(boxPalette);
         box->setFont(font);
         const int width = box->text().isEmpty() ? box->width()
                                                 : metrics.horizontalAdvance(box->text() + QStringLiteral("W"));
@@ -71,6 +76,7 @@ void ApplyDrawingSettings(MForm& form) {
         form.Shape2[i]->BorderWidth = lineWidth;
         form.Slika[i]->update();
     }
+    ApplyMeasureColour(form, MColor);
 }
 
 }  // namespace ToolsPanelPreviews

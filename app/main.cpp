@@ -1,4 +1,5 @@
 // Vantorel: a viewer for MR images.
+#include "platform/TerminationSignals.h"
 #include "shell/CommandLine.h"
 #include "shell/MForm.h"
 
@@ -10,6 +11,10 @@ int main(int argc, char* argv[]) {
     // The start-up sequencer opens a folder named on the command line.
     SetProgramCommandLine(JoinCommandLineArguments(QApplication::arguments().mid(1)));
     MForm window;
+    // Logout, shutdown, a closed terminal or Ctrl+C close the window as the
+    // user would, so its settings are saved; installed before anything of
+    // the run is made that such a close must clean up.
+    CloseOnTerminationSignals(&window);
     window.Form_Load();
     window.show();
     return QApplication::exec();

@@ -14,13 +14,31 @@ namespace modTools {
 // brought into effect.
 void ToggleOption(MForm& form, int option, bool applyOnly);
 
+// The command dispatcher: code 0 to 16 selects an action on the active
+// window or on all windows (undo, clear, save measurements, capture for
+// printing, clear windows, reload, drawing tool, brightness and contrast
+// preset 10 to 14). Any other code does nothing.
+void DoCommand(MForm& form, int code);
+
+// Brightness and contrast presets: SavePreset stores the active window's
+// offset and divisor in slot 0 to 4 and saves it; ResetPresets makes all
+// five slots automatic. Both do nothing on an empty active window.
+void SavePreset(MForm& form, int slot);
+void ResetPresets(MForm& form);
+
 // The three toggles of F3, F2 and F4: each flips its flag and shows it.
 void ToggleMouseSpeed(MForm& form);
 void ToggleFixedWindow(MForm& form);
 void ToggleTextOverlay(MForm& form);
 
-// Four image windows or one enlarged window.
+// Four image windows or one enlarged window (shell/LayoutSwitch.cpp).
 void ToggleLayout(MForm& form);
+
+// The keys the wheel control hands on while it is connected: Tab (with
+// Shift the previous window) and F1 to F5. keyCode is a Qt::Key; shift
+// holds the classic flags (1 Shift, 2 Ctrl, 4 Alt), 0 for none. With the
+// rest of the keyboard in shell/Keyboard.cpp.
+void MFormFormKeyUp(MForm& form, int keyCode, int shift);
 
 // Not modTools procedures, but commands every input path runs after a
 // switch: the captions and tooltips naming the options' states (they go

@@ -1,5 +1,6 @@
 #include "shell/MForm.h"
 
+#include "annotate/ArrowControl.h"
 #include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
 #include "annotate/ToolsPanel.h"
@@ -8,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "shell/Keyboard.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/MouseWheel.h"
 
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -27,6 +30,8 @@
 MForm* TheMForm = nullptr;
 
 namespace {
+
+constexpr double kPadMarkerSideTwips = 90;
 
 void SetBlackBackground(QWidget* widget) {
     widget->setAutoFillBackground(true);
@@ -69,6 +74,29 @@ private:
     std::function<void()> onMove_;
 };
 
+// Reports a click on the study list's blank space, below or beside its
+// rows: the list itself reports clicks on rows only.
+class BlankClickRelay : public QObject {
+public:
+    BlankClickRelay(QTreeWidget* list, std::function<void()> onClick)
+        : QObject(list->viewport()), list_(list), onClick_(std::move(onClick)) {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            !list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            onClick_();
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget* list_;
+    std::function<void()> onClick_;
+};
+
 }  // namespace
 
 MForm::MForm(QWidget* parent) : QMainWindow(parent) {
@@ -79,10 +107,14 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
+    // An open text box stores its text while this is still a whole main
+    // window; then the boxes stop reporting their focus to it, and no
+    // control's signal reaches it from here on.
+    DrawingTools::ReleaseTextBoxes(*this);
+    delete KeyPreview1;
+    KeyPreview1 = nullptr;
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
     if (TheMForm == this) TheMForm = nullptr;
-    // Destroying a shown window moves the focus away from its image windows
-    // after this part of it is gone: their events must not reach it then.
-    for (PictureBox* window : Slika) window->disconnect(this);
 }
 
 void MForm::CreateControls() {
@@ -97,6 +129,8 @@ void MForm::CreateControls() {
     PicText->hide();
     Picture1 = new PictureBox(FormArea);
     Picture1->hide();
+    picFont = new PictureBox(FormArea);
+    picFont->hide();
 
     cmdNovi = new QPushButton(QStringLiteral("Load Patient"), FormArea);
     cmdNovi->hide();
@@ -113,6 +147,7 @@ void MForm::CreateControls() {
     Timer3 = new QTimer(this);
     Timer3->setInterval(100);
     MouseWheel1 = new MouseWheel(this);
+    KeyPreview1 = new KeyPreview(*this);
 }
 
 void MForm::CreateImageWindows() {
@@ -138,9 +173,16 @@ void MForm::CreateImageWindows() {
         Label1[i]->hide();
         txtPP[i] = new QLineEdit(w);
         txtPP[i]->hide();
+        ctlArrow[i] = new ::ctlArrow(w);
+        ctlArrow[i]->hide();
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
+    // Frames lie under the image windows, the active window's frame above
+    // the others: the one enlarged window covers the frames of the windows
+    // hidden behind it.
+    Shape1->lower();
+    for (FrameShape* frame : Shape3) frame->lower();
 }
 
 void MForm::CreateWorkspacePanel() {
@@ -156,7 +198,13 @@ void MForm::CreateWorkspacePanel() {
     picC = new PictureBox(picButtons);
     picC->SetScaleUnitsPerPixel(15);
     picC->SetBackColor(Qt::black);
+    // The marker: a square of 90 x 90 of the pad's units (twips) with a
+    // 1-pixel black border, moved over the grey cells by every redraw of
+    // the active window.
     Shape4 = picC->AddShapeControl();
+    Shape4->Width = Shape4->Height = kPadMarkerSideTwips;
+    Shape4->BorderColor = Qt::black;
+    Shape4->BorderWidth = 1;
     Shape4->Visible = true;
 
     Toolbar1 = new QToolBar(picButtons);
@@ -171,6 +219,7 @@ void MForm::CreateWorkspacePanel() {
     ListView->setColumnCount(4);
     ListView->setHeaderLabels({QString(), QStringLiteral("Study"), QString(), QString()});
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView->setItemDelegate(new StudyListCellDelegate(ListView));
 
     TabStrip1 = new TabStrip(picButtons);
     for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->AddTab(QString::fromLatin1(tab));
@@ -218,6 +267,7 @@ void MForm::ConnectEvents() {
         connect(w, &PictureBox::LostFocus, this, [this, i] { Slika_LostFocus(i); });
         connect(CF1[i], &QPushButton::clicked, this, [this, i] { CF1_Click(static_cast<int16_t>(i)); });
     }
+    DrawingTools::ConnectTextBoxes(*this);
     connect(picC, &PictureBox::MouseDown, this, &MForm::picC_MouseDown);
     connect(picC, &PictureBox::MouseMove, this, &MForm::picC_MouseMove);
     connect(picC, &PictureBox::MouseUp, this, &MForm::picC_MouseUp);
@@ -227,6 +277,7 @@ void MForm::ConnectEvents() {
         ListView_Click();
     });
     connect(ListView->header(), &QHeaderView::sectionClicked, this, [this] { ListView_Click(); });
+    new BlankClickRelay(ListView, [this] { ListView_Click(); });
     new PointerMoveRelay(ListView->viewport(), [this] { ListView_MouseMove(); });
     connect(cmdNovi, &QPushButton::clicked, this, [this] { cmdNovi_Click(0); });
     connect(TabStrip1, &TabStrip::Click, this, &MForm::TabStrip1_Click);
@@ -236,6 +287,7 @@ void MForm::ConnectEvents() {
     connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
     connect(MouseWheel1, &MouseWheel::WheelScroll, this, &MForm::MouseWheel1_WheelScroll);
     connect(ctlTools1, &ctlTools::ParamChanged, this, &MForm::ctlTools1_ParamChanged);
+    connect(MouseWheel1, &MouseWheel::KeyDown, this, [this](int key, int shift) { MFormFormKeyUp(key, shift); });
 }
 
 void MForm::resizeEvent(QResizeEvent* event) {

@@ -14,9 +14,12 @@
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
 //   shell/Commands.cpp          the commands and view options (forwarded from here)
+//   shell/LayoutSwitch.cpp      ToggleLayout: four windows or one enlarged
+//   shell/Keyboard.cpp          the key preview, typed codes, MFormFormKeyUp
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
 //   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
+//   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
@@ -24,6 +27,8 @@
 
 #include "annotate/DrawingTools.h"
 #include "annotate/ToolsPanelPreviews.h"
+#include "annotate/Measurements.h"
+#include "annotate/Shapes.h"
 #include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
 
@@ -50,6 +55,8 @@ class ctlTools;
 class ctlPrint;
 class ctlNotes;
 class MouseWheel;
+class ctlArrow;
+class KeyPreview;
 struct MainLayout;
 namespace FavoritesFile {
 struct SaveResult;
@@ -116,7 +123,7 @@ public:
     void DispOrjentaciju(int16_t index);
     void DispShape1();
     void DispText(int16_t window);
-    void DispShapes(int16_t index);  // the window's stored shapes, in list order (none yet)
+    void DispShapes(int16_t index);  // the window's stored shapes, in list order
 
     // ---- navigation -------------------------------------------------------------
     void CF1_Click(int16_t index);
@@ -176,6 +183,14 @@ public:
     void MoveArrow(int index, double x0, double y0, double x, double y) {
         DrawingTools::MoveArrow(*this, index, x0, y0, x, y);
     }
+    void txtPP_Change(int index) { DrawingTools::txtPP_Change(*this, index); }
+    void txtPP_LostFocus(int index) { DrawingTools::txtPP_LostFocus(*this, index); }
+
+    // ---- shapes and measurement files (annotate/Shapes, annotate/Measurements) ----
+    void ClearShape(int16_t index) { Shapes::ClearShape(index); }
+    void SaveMeasurement() { Measurements::SaveMeasurement(*this); }
+    // The reading step of LoadSlika: the image's saved shapes.
+    void ReadMeasurementFile(int16_t index) { Measurements::ReadMeasurementFile(*this, index); }
 
     // ---- commands and view options (shell/Commands: modTools) ----------------
     void ToggleOption(int option, bool applyOnly) { modTools::ToggleOption(*this, option, applyOnly); }
@@ -183,6 +198,19 @@ public:
     void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
     void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
     void ToggleLayout() { modTools::ToggleLayout(*this); }
+    void DoCommand(int code) { modTools::DoCommand(*this, code); }
+    void SavePreset(int slot) { modTools::SavePreset(*this, slot); }
+    void ResetPresets() { modTools::ResetPresets(*this); }
+    void MFormFormKeyUp(int keyCode, int shift) { modTools::MFormFormKeyUp(*this, keyCode, shift); }
+    // Shows picture (1-based, of Toolbar2's image list) on Toolbar2's
+    // button (1-based); the toggles keep their buttons' pictures with it.
+    void SetToolbar2Picture(int button, int picture);
+    // The menu check mark of view option 0 to 3 (View entries 0 to 2,
+    // Workspace entry 5).
+    void ShowOptionCheck(int option, bool checked);
+    // Set while ToggleLayout hides, moves and shows the image windows: the
+    // focus moves this causes make no window active (Slika_GotFocus).
+    bool LayoutSwitching = false;
     void DoText() { modTools::DoText(*this); }
     void SetExpertMode() { modTools::SetExpertMode(*this); }
 
@@ -191,9 +219,9 @@ public:
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
-    void ClearShape(int16_t index);                 // empties a window's shape list
+    void PrintPanelGetImage();                      // the active window into the print frame
+    void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
     void mnuFav_Click(int index);                   // the Favorites menu's handler
-    void ReadMeasurementFile(int16_t index);        // a window's saved measurements
     void LangMakeMenu();
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
@@ -210,6 +238,9 @@ public:
     std::array<ShapeControl*, 4> Shape2{};  // circle preview
     std::array<QLabel*, 4> Label1{};        // live distance label
     std::array<QLineEdit*, 4> txtPP{};      // text box of the text tool
+    std::array<::ctlArrow*, 4> ctlArrow{};  // arrow preview of the arrow tool
+    // The freehand tool's area pictures: the open figure's segments per window.
+    std::array<DrawingTools::AreaPicture, 4> picCalc{};
     std::array<FrameShape*, 4> Shape3{};    // frame around each image window
     FrameShape* Shape1 = nullptr;           // frame around the active window
     QWidget* picButtons = nullptr;          // workspace panel
@@ -228,12 +259,14 @@ public:
     ctlNotes* ctlNotes1 = nullptr;
     PictureBox* PicText = nullptr;   // hidden header-text picture
     PictureBox* Picture1 = nullptr;  // fixed-pitch font holder, shown on demand
+    PictureBox* picFont = nullptr;   // hidden: text measurement in the drawing tools' font
     QPushButton* cmdNovi = nullptr;  // Load Patient
     std::array<QPushButton*, 4> CF1{};  // hidden stepping buttons
     QTimer* Timer1 = nullptr;  // staged redraw, 20 ms
     QTimer* Timer2 = nullptr;  // start-up sequencer
     QTimer* Timer3 = nullptr;  // mouse guard, 100 ms one-shot
     MouseWheel* MouseWheel1 = nullptr;  // wheel over an image window or the study list
+    KeyPreview* KeyPreview1 = nullptr;  // the keys aimed at this window (shell/Keyboard)
 
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;

@@ -1,15 +1,16 @@
 // Procedures of the main window whose behaviour comes with later features
-// (shapes, measurement files, menus, languages). Each has the least body
-// that keeps its callers whole.
+// (menus, languages). Each has the least body that keeps its callers whole.
 #include "shell/MForm.h"
 
 #include "annotate/NotesPanel.h"
+#include "annotate/PrintPanel.h"
 #include "shell/MFormFocus.h"
 
 #include <QAction>
 #include <QMenu>
 
-void MForm::ClearShape(int16_t) {}
+void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }
+void MForm::ShowOptionCheck(int, bool) {}
 
 // The Favorites menu: the note is saved and the active image window takes
 // the keys before any entry runs; an entry from index 3 on loads the
@@ -21,7 +22,7 @@ void MForm::mnuFav_Click(int index) {
     if (index >= 3 && index < entries.size()) LoadFavorites(entries[index]->text() + QStringLiteral(".fav"));
 }
 
-void MForm::ReadMeasurementFile(int16_t) {}
 void MForm::LangMakeMenu() {}
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
+void MForm::SetToolbar2Picture(int, int) {}

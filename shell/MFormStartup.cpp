@@ -4,10 +4,13 @@
 #include "shell/MForm.h"
 
 #include "annotate/AnnotateState.h"
+#include "annotate/ArrowControl.h"
 #include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
+#include "annotate/Shapes.h"
 #include "annotate/SharedPrinter.h"
 #include "annotate/ToolsPanel.h"
+#include "platform/DesignFonts.h"
 #include "platform/FrameShape.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
@@ -23,6 +26,7 @@
 #include "viewer/OpenForm.h"
 #include "viewer/ViewerState.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -51,8 +55,7 @@ void CreateStudyListColumns(QTreeWidget& list) {
     QTreeWidgetItem* header = list.headerItem();
     for (int column = 0; column < 4; ++column) {
         header->setText(column, column == 1 ? QStringLiteral("Study") : QString());
-        header->setTextAlignment(column, column == 2 ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                     : (Qt::AlignLeft | Qt::AlignVCenter));
+        header->setTextAlignment(column, StudyListColumnAlignment(column));
     }
     list.header()->setStretchLastSection(false);
     list.header()->setMinimumSectionSize(1);  // the style's minimum is wider than 25 pixels
@@ -180,6 +183,8 @@ void MForm::Form_Load() {
     move(0, 0);
     resize(kStartWidthPx, kStartHeightPx);
     for (int i = 0; i < 4; ++i) WinRecs[i].Content = 0;
+    ResetShapesState();
+    for (auto* arrow : ctlArrow) arrow->hide();
 
     CreateStudyListColumns(*ListView);
     ResizeListView();
@@ -215,10 +220,9 @@ void MForm::Form_Load() {
 
     const QString fixedPitch = FixedPitchFontFamily();
     if (!fixedPitch.isEmpty()) Picture1->SetFontName(fixedPitch);
+    // The window's font is its controls' font: the designed face, 8 points.
     BaseFontSize = 8;
-    QFont windowFont = font();
-    windowFont.setPointSize(BaseFontSize);
-    setFont(windowFont);
+    setFont(DesignControlFont(BaseFontSize));
 
     InitKomande();
     PicText->hide();
@@ -238,7 +242,16 @@ void MForm::Form_Load() {
     FavoritesFolder = PrepareFavoritesFolder(QCoreApplication::applicationDirPath(),
                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MakeFavMenu();
-    PrinterExists = SharedPrinter::AnyPrinterInstalled();
+    // Two things that need not hold up the window run once it is up, in the
+    // time the sequencer waits for its first stage (a zero timer fires
+    // before the sequencer's): asking the print system for its printers,
+    // which may wait on a print server, and loading the icon theme the
+    // open-patient dialog's folder tree draws its folders from, which the
+    // dialog of a command-line folder would otherwise load in stage 2.
+    QTimer::singleShot(0, this, [] {
+        PrinterExists = SharedPrinter::AnyPrinterInstalled();
+        QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);
+    });
 
     LoadState = 0;
     Timer2->start();

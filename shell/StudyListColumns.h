@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 inline const QStringList& StudyListColumnKeys() {
     static const QStringList keys{QStringLiteral("No"), QStringLiteral("Study"), QStringLiteral("Images"),
@@ -12,3 +13,8 @@ inline const QStringList& StudyListColumnKeys() {
     return keys;
 }
 
+// The "Images" column (a count) is right-aligned, header and rows; the
+// others are left-aligned.
+inline Qt::Alignment StudyListColumnAlignment(int column) {
+    return (column == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}

@@ -36,9 +36,21 @@ int g_scanRowCount = 0;
 // The header bytes a scan needs: up to the end of the patient number.
 constexpr qint64 kScanPrefix = kNumberOffset + kNumberChars;
 
+// True when name ends in extension (lower case) in any letter case.
+bool EndsWithIgnoringCase(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) return false;
+    const std::string_view tail = name.substr(name.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a + 32) : a) == b;
+    });
+}
+
+// ".ima" and ".ami" in any letter case: discs written on Windows often
+// carry ".IMA". Hidden files stay out of the list, as a file list box
+// leaves them out.
 bool IsImageFileName(std::string_view name) {
-    // Hidden files stay out of the list, as a file list box leaves them out.
-    return !name.empty() && name.front() != '.' && (name.ends_with(".ima") || name.ends_with(".ami"));
+    return !name.empty() && name.front() != '.' &&
+           (EndsWithIgnoringCase(name, ".ima") || EndsWithIgnoringCase(name, ".ami"));
 }
 
 // Regular files, also through a symbolic link (as opening follows it).

@@ -1,8 +1,8 @@
 // The folder scan of the open-patient dialog and the taking of a scanned
 // patient into a window record.
 //
-// A scan lists the folder's image files ("*.ima" and "*.ami", matched
-// case-sensitively) in the file list's order (by name, ignoring letter case),
+// A scan lists the folder's image files ("*.ima" and "*.ami", in any letter
+// case) in the file list's order (by name, ignoring letter case),
 // groups them into patients by the key before the first "-" of the name, and
 // reads each patient's name and number from the first of its files.
 #pragma once

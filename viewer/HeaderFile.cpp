@@ -5,10 +5,12 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -16,6 +18,19 @@ namespace {
 QString Decode(const QByteArray& bytes, qint64 from, qint64 length) {
     return AnsiText::FromWindows1252(
         std::string_view(bytes.constData() + from, static_cast<size_t>(length)));
+}
+
+// The pixel block ends the file: 512 x 512 values of 2 bytes in a file of
+// 160000 bytes or more, else 256 x 256.
+constexpr qint64 kLargeMatrixFileSize = 160000;
+constexpr qint64 kLargeBlockBytes = 512 * 512 * 2;
+constexpr qint64 kSmallBlockBytes = 256 * 256 * 2;
+
+// Where the header of a file of this size ends. A file shorter than its
+// block is read as header up to its end.
+qint64 HeaderEndOfFileSize(qint64 size) {
+    const qint64 block = size >= kLargeMatrixFileSize ? kLargeBlockBytes : kSmallBlockBytes;
+    return size >= block ? size - block : size;
 }
 
 }  // namespace
@@ -35,6 +50,9 @@ bool HeaderFile::Open(const QString& path, qint64 prefixBytes) {
     // empty instead of waiting for a writer; regular files ignore the flag.
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) return false;
+    struct stat info {};
+    headerEnd_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) ? HeaderEndOfFileSize(info.st_size)
+                                                                   : std::numeric_limits<qint64>::max();
     return ReadMore(prefixBytes);
 }
 
@@ -62,24 +80,16 @@ void HeaderFile::EnsureBuffered(qint64 size) {
     }
 }
 
-qint64 HeaderFile::FindZero(qint64 offset) {
-    qint64 from = offset;
-    for (;;) {
-        if (from < bytes_.size()) {
-            const qint64 zero = bytes_.indexOf('\0', from);
-            if (zero >= 0) return zero;
-            from = bytes_.size();
-        }
-        if (atEnd_ || !ReadMore(kHeaderPrefix)) return -1;
-    }
-}
-
 QString HeaderFile::Text(qint64 offset) {
     if (offset < 0) return {};
-    EnsureBuffered(offset + 1);
-    if (offset >= bytes_.size()) return {};
-    const qint64 zero = FindZero(offset);
-    const qint64 end = zero >= 0 ? zero : bytes_.size();
+    const qint64 limit = std::min(headerEnd_, offset + kMaxTextBytes);
+    if (offset >= limit) return {};
+    EnsureBuffered(limit);
+    const qint64 available = std::min<qint64>(limit, bytes_.size());
+    if (offset >= available) return {};
+    const char* from = bytes_.constData() + offset;
+    const void* zero = std::memchr(from, '\0', static_cast<size_t>(available - offset));
+    const qint64 end = zero ? offset + (static_cast<const char*>(zero) - from) : available;
     return Decode(bytes_, offset, end - offset);
 }
 

@@ -13,8 +13,6 @@
 #include <QFont>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kImageWindows = 4;
@@ -23,12 +21,6 @@ constexpr int kImageWindows = 4;
 // as unsigned) divided by 40, rounded down. The product is formed in 32
 // bits so values above 32767 neither overflow nor turn negative.
 float DefaultDispScale(const WindowRec& rec) { return static_cast<float>(UnsignedMaxPixel(rec) * 10 / 400); }
-
-// The current image's file name; empty when the record has no such image.
-QString CurrentImageName(const WindowRec& rec) {
-    const int images = std::min<int>(rec.ImageCount, WindowRecLimits::kImageSlots);
-    return InRange(rec.CurImage, images) ? rec.ImageNames[rec.CurImage] : QString();
-}
 
 // A file name without its last four characters (the extension and its dot).
 QString WithoutExtension(const QString& name) { return name.left(name.size() - 4); }
@@ -81,7 +73,16 @@ void MForm::LoadSlika(int16_t index, bool changeOfsetSkala) {
         return;
     }
     const QString name = CurrentImageName(rec);
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) {
+        // Nothing to load (a study without a loadable image, an image the
+        // name table cannot hold): emptied as for a missing file, so the
+        // window never keeps another patient's image and texts.
+        rec.Content = 0;
+        EmptyImageWindow(index);
+        ctlTools1->lblFileNameCaption(QString());
+        if (changeOfsetSkala) ClearShape(index);
+        return;
+    }
 
     const QString path = rec.Folder + name;
     // -1 also when the library cannot be bound: the window is then emptied
@@ -109,10 +110,9 @@ void MForm::LoadSlika(int16_t index, bool changeOfsetSkala) {
         ClearShape(index);
     }
 
-    if (ShowRelated && path.size() >= 4) {
-        const QString measurementFile = WithoutExtension(path) + QStringLiteral(".lqm");
-        if (FileExists(measurementFile)) ReadMeasurementFile(index);
-    }
+    // The image's saved shapes, also for an image that could not be loaded;
+    // its file is found in any letter case.
+    if (ShowRelated) ReadMeasurementFile(index);
 
     // The window shows its own new image, not a difference, during this draw.
     const bool suspendedBefore = SubtractSuspended;

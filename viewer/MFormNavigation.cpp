@@ -236,7 +236,22 @@ void MForm::PopuniSve() {
     Lock12 = Lock34 = false;
 
     const int steps = std::min(WinRecs[CurWindow].StudyCount - 1, kImageWindows - 1);
-    for (int i = 0; i < steps; ++i) CF1_Click(kNextStudy);
+    // The active window's image goes on the screen now, not only once the
+    // other windows are filled: after opening a patient it is the first
+    // image the user waits for.
+    if (steps >= 1) Slika[CurWindow]->repaint();
+    for (int i = 0; i < steps; ++i) {
+        // A window whose study had no image to load was emptied; a step from
+        // an empty window does nothing, which would leave the following
+        // windows showing what they showed before (another patient, perhaps).
+        // The emptied record still holds the patient's studies: the step
+        // copies it on as if it showed an image, and it stays empty itself.
+        const int16_t from = CurWindow;
+        const bool emptied = WinRecs[from].Content != 1;
+        if (emptied) WinRecs[from].Content = 1;
+        CF1_Click(kNextStudy);
+        if (emptied) WinRecs[from].Content = 0;
+    }
     if (steps >= 1) {
         CurWindow = 0;
         FocusActiveImageWindow(*this);

@@ -43,7 +43,8 @@ void MForm::DispCurrSlice() {
     // Before the geometry check, so that windows without geometry lose
     // their old values too.
     if (ReadoutOpen && frmReadout::Instance()) frmReadout::Instance()->DispParam();
-    if (!active->GeometryLoaded) {
+    // Without geometry, or without an image, there is no active slice.
+    if (!active->GeometryLoaded || active->Content != 1) {
         for (int i = 0; i < shown; ++i) SetSliceLinesVisible(*this, i, false);
         return;
     }
@@ -63,6 +64,11 @@ void MForm::DispCurrSlice() {
 
 void MForm::DispSlice(int16_t w, int16_t s1, int16_t i1, int16_t s2, int16_t i2, bool mode) {
     if (!InRange(w, kImageWindows)) return;
+    // No slice lines over an empty window.
+    if (WinRecs[w].Content != 1) {
+        SetSliceLinesVisible(*this, w, false);
+        return;
+    }
     const WindowRec* active = RecordOf(CurWindow);
     const QString patientPosition = active ? active->HeaderText[kPatientPositionText] : QString();
     PictureBox* window = Slika[w];

@@ -1,6 +1,7 @@
 #include "viewer/MFormStudyList.h"
 
 #include "shell/MForm.h"
+#include "shell/StudyListColumns.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -31,6 +32,9 @@ void MFormStudyList::AddRow(const QString& key, const QString& text, const QStri
     if (!list) return;
     auto* item = new QTreeWidgetItem(list, QStringList{text, description, imagesText, orientation});
     item->setData(0, kStudyRowKeyRole, key);
+    for (int column = 0; column < item->columnCount(); ++column) {
+        item->setTextAlignment(column, StudyListColumnAlignment(column));
+    }
 }
 
 void MFormStudyList::EndFill() {
@@ -40,4 +44,11 @@ void MFormStudyList::EndFill() {
         waitCursorShown_ = false;
     }
     owner_->ResizeListView();
+}
+
+void StudyListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    qsizetype end = option->text.size();
+    while (end > 0 && option->text[end - 1] == u' ') --end;
+    option->text.truncate(end);
 }

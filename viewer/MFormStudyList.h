@@ -6,6 +6,7 @@
 
 #include "viewer/StudyListView.h"
 
+#include <QStyledItemDelegate>
 #include <Qt>
 
 class MForm;
@@ -30,4 +31,16 @@ public:
 private:
     MForm* owner_;
     bool waitCursorShown_ = false;  // keeps the pointer stack balanced over repeated fills
+};
+
+// Draws the study list's cells without the blanks that end a header text
+// ("Tra" and eight blanks): they show nothing, but a cell too narrow for
+// them would otherwise shorten the visible letters to "Tra...". The rows
+// keep their texts as read.
+class StudyListCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };

@@ -53,7 +53,10 @@ bool Bind(void* handle, const char* name, Fn& target) {
     return target != nullptr;
 }
 
+// Unloading the library frees nothing of what its slots hold, and a later
+// binding could not reach those buffers any more: they are freed first.
 void Unload(Binding& binding) {
+    if (binding.closeAllIMA) binding.closeAllIMA();
     if (binding.handle) dlclose(binding.handle);
     binding = Binding{};
 }

@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <bit>
+
+QString CurrentImageName(const WindowRec& rec) {
+    const int images = std::min<int>(rec.ImageCount, WindowRecLimits::kImageSlots);
+    return InRange(rec.CurImage, images) ? rec.ImageNames[rec.CurImage] : QString();
+}
 
 void InitViewerState() {
     WindowCount = 4;

@@ -7,11 +7,17 @@
 #include <cstdint>
 #include <span>
 
+struct WindowRec;
+
 // The state steps of InitAll: four windows shown, full colour percentages
 // for windows 0 to 3, the drag divisors and multipliers, no blocked mouse,
 // no open text box, and the header-field table (offset, display line and
 // side of texts 0 to 20). Fonts are the main window's part of InitAll.
 void InitViewerState();
+
+// The file name of the record's current image (ImageNames(CurImage));
+// empty when the record holds no such image.
+QString CurrentImageName(const WindowRec& rec);
 
 // True when path names an existing file (not a folder).
 bool FileExists(const QString& path);

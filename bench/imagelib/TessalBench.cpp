@@ -1,11 +1,15 @@
-// Time of the library's hot functions relative to copying one 512 x 512
-// display image: the rendering runs on every mouse move of a brightness or
-// contrast drag, so it should stay within a few copies of its output.
+// Time of the library's hot functions relative to copying their output: the
+// 512 x 512 functions against a memcpy of one 512 x 512 display image, the
+// 256 x 256 rendering against a memcpy of its own 196,608 bytes. The
+// rendering runs on every mouse move of a brightness or contrast drag, so it
+// should stay within a few copies of its output.
 #include "imagelib/tessal.h"
 
 #include "bench/support/BaselineRatio.h"
 #include "tests/support/ImageFileWriter.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -27,8 +31,8 @@ uint16_t ScanLikePixel(int x, int y, std::mt19937& random) {
     return static_cast<uint16_t>(body + static_cast<int>(random() % 60));
 }
 
-// Image files on disk and slots 0 and 1 loaded with 512 x 512 images, made
-// once for the whole run.
+// Image files on disk, slots 0 and 1 loaded with 512 x 512 images and slot 3
+// with a 256 x 256 one, made once for the whole run.
 class Fixture {
 public:
     static Fixture& Get() {
@@ -37,6 +41,7 @@ public:
     }
 
     std::string file512;
+    static constexpr int16_t kSlot256 = 3;
 
 private:
     Fixture() {
@@ -52,6 +57,16 @@ private:
             LoadIMAFile(static_cast<int16_t>(slot), path.c_str());
             if (slot == 0) file512 = path;
         }
+        std::mt19937 random(3);
+        fixtures::ImageFileSpec spec;
+        spec.matrix = 256;
+        spec.pixel = [&random](int x, int y) { return ScanLikePixel(2 * x, 2 * y, random); };
+        const std::string path = (folder_ / "image256.ima").string();
+        fixtures::WriteImageFile(path, spec);
+        if (LoadIMAFile(kSlot256, path.c_str()) != 256) {
+            std::fprintf(stderr, "cannot load %s\n", path.c_str());
+            std::exit(1);
+        }
     }
     ~Fixture() {
         CloseAllIMA();
@@ -62,15 +77,20 @@ private:
     std::filesystem::path folder_;
 };
 
-void BM_Memcpy786432(benchmark::State& state) {
-    std::vector<uint8_t> source(kOutput512, 0x42), target(kOutput512);
+void Memcpy(benchmark::State& state, size_t bytes) {
+    std::vector<uint8_t> source(bytes, 0x42), target(bytes);
     for (auto _ : state) {
-        std::memcpy(target.data(), source.data(), kOutput512);
+        std::memcpy(target.data(), source.data(), bytes);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
     }
 }
+
+void BM_Memcpy786432(benchmark::State& state) { Memcpy(state, kOutput512); }
 BENCHMARK(BM_Memcpy786432);
+
+void BM_Memcpy196608(benchmark::State& state) { Memcpy(state, kOutput256); }
+BENCHMARK(BM_Memcpy196608);
 
 void BM_DispIMA512(benchmark::State& state) {
     Fixture::Get();
@@ -98,15 +118,17 @@ void BM_SubIMA512(benchmark::State& state) {
 }
 BENCHMARK(BM_SubIMA512);
 
-void BM_DispIMA(benchmark::State& state) {
+void BM_DispIMA256(benchmark::State& state) {
     Fixture::Get();
     std::vector<uint8_t> out(kOutput256);
+    int16_t offset = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DispIMA(0, out.data(), 0, 40, 100, 100, 100));
+        benchmark::DoNotOptimize(DispIMA(Fixture::kSlot256, out.data(), offset, 40, 100, 100, 100));
+        offset = static_cast<int16_t>((offset + 7) % 200 - 100);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DispIMA);
+BENCHMARK(BM_DispIMA256);
 
 void BM_LoadIMAFile512(benchmark::State& state) {
     const std::string& path = Fixture::Get().file512;
@@ -122,4 +144,6 @@ BENCHMARK(BM_GetMAX512);
 
 }  // namespace
 
-VANTOREL_BENCHMARK_MAIN_WITH_BASELINE("BM_Memcpy786432")
+int main(int argc, char** argv) {
+    return bench_support::RunWithBaselines(argc, argv, "BM_Memcpy786432", {{"BM_DispIMA256", "BM_Memcpy196608"}});
+}

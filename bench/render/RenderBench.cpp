@@ -1,8 +1,13 @@
-// Redrawing one image window (Promeni) for both matrix sizes into windows
-// of 256, 520 and 1040 pixels, plain and smoothed, beside the library's
-// 512 x 512 render alone (the baseline). A brightness drag redraws on every
-// mouse move, so a 512 image in a 1040-pixel window should stay well within
-// one 60 Hz frame (16.7 ms).
+// Redrawing one image window (Promeni) and painting it onto the screen, for
+// both matrix sizes into windows of 256, 520 and 1040 pixels, plain and
+// smoothed, beside the library's 512 x 512 render alone (the baseline). A
+// brightness drag redraws on every mouse move, so a 512 image in a
+// 1040-pixel window should stay well within one 60 Hz frame (16.7 ms).
+//
+// The main window is shown on Qt's offscreen platform, and every iteration
+// repaints the image window at once (the paint a drag's mouse move would
+// otherwise schedule), so the time counts the paint into the window's
+// backing store with the line and shape overlays.
 //
 // The BM_Resize lines time the candidate ways of resizing the rendered
 // bitmap onto a window by themselves: from the 24-bit bitmap directly, or
@@ -19,7 +24,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +51,30 @@ struct Scene {
         form->InitDCSlika();
         Load(0, 256);
         Load(1, 512);
+        // Large enough for the largest image window to be seen whole.
+        form->resize(1200, 1200);
+        form->show();
+        QDeadlineTimer deadline(5000);
+        while (!(form->windowHandle() && form->windowHandle()->isExposed()) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        if (!form->windowHandle()->isExposed()) {
+            std::fprintf(stderr, "the main window was not shown\n");
+            std::exit(1);
+        }
+    }
+
+    // Places the image window at the top left corner, above its siblings,
+    // and checks that all of it can be painted.
+    void Place(int window, int size) {
+        PictureBox* box = form->Slika[window];
+        box->setGeometry(0, 0, size, size);
+        box->raise();
+        box->show();
+        if (box->visibleRegion() != QRegion(box->rect())) {
+            std::fprintf(stderr, "image window %d is not seen whole at %d pixels\n", window, size);
+            std::exit(1);
+        }
     }
 
     void Load(int window, int matrix) {
@@ -69,9 +100,13 @@ struct Scene {
     }
 };
 
+// Made at the first use; main destroys it while the application still
+// exists, as a shown window must be.
+std::unique_ptr<Scene> g_scene;
+
 Scene& TheScene() {
-    static Scene scene;
-    return scene;
+    if (!g_scene) g_scene = std::make_unique<Scene>();
+    return *g_scene;
 }
 
 void BM_DispIMA512(benchmark::State& state) {
@@ -90,13 +125,14 @@ void BM_Promeni(benchmark::State& state) {
     Scene& scene = TheScene();
     const int window = state.range(0) == 512 ? 1 : 0;
     const int size = static_cast<int>(state.range(1));
-    scene.form->Slika[window]->resize(size, size);
+    scene.Place(window, size);
     SoftImages = state.range(2) != 0;
     CurWindow = static_cast<int16_t>(window);
     int step = 0;
     for (auto _ : state) {
         WinRecs[window].DispOffset = static_cast<float>(step++ % 64);
         benchmark::DoNotOptimize(scene.form->Promeni(static_cast<int16_t>(window), true));
+        scene.form->Slika[window]->repaint();
     }
     SoftImages = false;
 }
@@ -164,5 +200,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_FONT_DPI", "96", 0);
     QApplication app(argc, argv);
-    return bench_support::RunWithBaseline(argc, argv, "BM_DispIMA512");
+    const int result = bench_support::RunWithBaseline(argc, argv, "BM_DispIMA512");
+    g_scene.reset();
+    return result;
 }

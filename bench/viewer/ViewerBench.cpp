@@ -2,10 +2,12 @@
 // baseline that opens the same files in the same order and reads the same
 // header bytes with one read call per file.
 //
-// Pairs: BM_ScanPatientFolder / BM_ScanBaselineReads and
-// BM_FillStudyListTrackSlices / BM_StudyListBaselineReads. The printed ratios
-// are to the study-list baseline; the scan's own ratio is the quotient of
-// the two scan lines' times.
+// The scan runs on a folder of 100 patients (1000 files, 98 of them opened)
+// and on a folder of one patient (1080 files, one opened). It has two
+// baselines: the reads alone (BM_ScanBaselineReads), and the folder listed
+// with one pass of readdir before the reads (BM_ScanBaselineListingReads),
+// which is the least any scan must do and what dominates for one patient.
+// The study list is compared with BM_StudyListBaselineReads.
 #include "bench/support/BaselineRatio.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,11 +50,18 @@ fixtures::ImageFileSpec BenchImage(int study, int image) {
     return spec;
 }
 
+// A folder to scan and the files the scan opens in it, in its order.
+struct ScanCase {
+    QString folder;
+    std::vector<std::string> opens;
+};
+
 struct Folders {
     QTemporaryDir root;
     QString scanFolder;   // 100 patients of 10 files: 1000 files
     QString studyFolder;  // one patient of 12 studies of 90 images: 1080 files
-    std::vector<std::string> scanOpens;   // files the scan opens, in its order
+    ScanCase hundredPatients;
+    ScanCase onePatient;
     std::vector<std::string> studyOpens;  // files the study list opens, in its order
 
     Folders() {
@@ -70,15 +80,8 @@ struct Folders {
         }
         WriteFolder(studyFolder, studyImages);
 
-        // The scan opens the first file of each new key, at most 98.
-        ScanPatientFolder(scanFolder);
-        QString lastKey;
-        for (int j = 0; j < ScanFileCount && static_cast<int>(scanOpens.size()) < 98; ++j) {
-            const QString key = ScanFiles[j].section(u'-', 0, 0);
-            if (key == lastKey) continue;
-            lastKey = key;
-            scanOpens.push_back((ScanFolder + ScanFiles[j]).toStdString());
-        }
+        hundredPatients = {scanFolder, ScanOpens(scanFolder)};
+        onePatient = {studyFolder, ScanOpens(studyFolder)};
 
         // The study list opens each study's first file in folder order, then
         // every image of every study in image-number order.
@@ -95,6 +98,22 @@ struct Folders {
             }
         }
     }
+
+    // The scan opens the first file of each new key, at most 98.
+    static std::vector<std::string> ScanOpens(const QString& folder) {
+        ScanPatientFolder(folder);
+        std::vector<std::string> opens;
+        QString lastKey;
+        for (int j = 0; j < ScanFileCount && static_cast<int>(opens.size()) < 98; ++j) {
+            const QString key = ScanFiles[j].section(u'-', 0, 0);
+            if (key == lastKey) continue;
+            lastKey = key;
+            opens.push_back((ScanFolder + ScanFiles[j]).toStdString());
+        }
+        return opens;
+    }
+
+    const ScanCase& Scan(int64_t patients) const { return patients == 1 ? onePatient : hundredPatients; }
 
     void TakeStudyPatient() {
         ResetViewerState();
@@ -128,22 +147,49 @@ void ReadEach(const std::vector<std::string>& paths, size_t bytes, std::vector<c
     benchmark::ClobberMemory();
 }
 
-void BM_ScanPatientFolder(benchmark::State& state) {
-    Folders& folders = TheFolders();
-    for (auto _ : state) benchmark::DoNotOptimize(ScanPatientFolder(folders.scanFolder));
-    state.counters["files_opened"] = static_cast<double>(folders.scanOpens.size());
+// Every entry of the folder, with one pass of readdir; the number of entries.
+size_t ListFolder(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    size_t entries = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        benchmark::DoNotOptimize(entry->d_name);
+        ++entries;
+    }
+    ::closedir(dir);
+    return entries;
 }
-BENCHMARK(BM_ScanPatientFolder)->Unit(benchmark::kMicrosecond);
+
+// The scan reads up to the end of the patient number field.
+constexpr size_t kScanBytes = ScanLimits::kNumberOffset + ScanLimits::kNumberChars;
+
+// Arg: the folder's patient count (100 or 1).
+void BM_ScanPatientFolder(benchmark::State& state) {
+    const ScanCase& scan = TheFolders().Scan(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(ScanPatientFolder(scan.folder));
+    state.counters["files_opened"] = static_cast<double>(scan.opens.size());
+}
+BENCHMARK(BM_ScanPatientFolder)->ArgName("patients")->Arg(100)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ScanBaselineReads(benchmark::State& state) {
-    Folders& folders = TheFolders();
+    const ScanCase& scan = TheFolders().Scan(state.range(0));
     std::vector<char> buffer;
-    // The scan reads up to the end of the patient number field.
-    const size_t bytes = ScanLimits::kNumberOffset + ScanLimits::kNumberChars;
-    for (auto _ : state) ReadEach(folders.scanOpens, bytes, buffer);
-    state.counters["files_opened"] = static_cast<double>(folders.scanOpens.size());
+    for (auto _ : state) ReadEach(scan.opens, kScanBytes, buffer);
+    state.counters["files_opened"] = static_cast<double>(scan.opens.size());
 }
-BENCHMARK(BM_ScanBaselineReads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanBaselineReads)->ArgName("patients")->Arg(100)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanBaselineListingReads(benchmark::State& state) {
+    const ScanCase& scan = TheFolders().Scan(state.range(0));
+    const std::string folder = scan.folder.toStdString();
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ListFolder(folder));
+        ReadEach(scan.opens, kScanBytes, buffer);
+    }
+    state.counters["files_opened"] = static_cast<double>(scan.opens.size());
+}
+BENCHMARK(BM_ScanBaselineListingReads)->ArgName("patients")->Arg(100)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_FillStudyListTrackSlices(benchmark::State& state) {
     Folders& folders = TheFolders();
@@ -170,6 +216,7 @@ BENCHMARK(BM_StudyListBaselineReads)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench_support::RunWithBaselines(argc, argv, "BM_StudyListBaselineReads",
-                                           {{"BM_Scan", "BM_ScanBaselineReads"}});
+    return bench_support::RunWithBaselines(
+        argc, argv, "BM_StudyListBaselineReads",
+        {{"BM_Scan", "BM_ScanBaselineReads"}, {"BM_Scan", "BM_ScanBaselineListingReads"}});
 }

@@ -1,13 +1,11 @@
 #include "annotate/MeasurementFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -106,18 +104,14 @@ TEST_F(MeasurementFiles, FailedSaveLeavesTheOldFileWhole) {
     const QString image = Image("ABC-2-7.ima");
     const QByteArray old = "1,2\r\n" + MeasurementNotation::Write(1, 2, {LineShape(7, 8)}).mid(5);
     Put(Image("ABC-2-7.lqm"), old);
-    // The write fails part-way, as on a full disc: files of this process may
-    // not grow beyond 64 bytes (this holds for root too).
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // The write fails part-way, as on a full disc.
     const ShapeList many(20, LineShape(3, 4));
-    const auto result = MeasurementFile::Save(image, 5, 6, many);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    MeasurementFile::SaveResult result;
+    {
+        const FileSizeLimit fullDisc(64);
+        ASSERT_TRUE(fullDisc.Active());
+        result = MeasurementFile::Save(image, 5, 6, many);
+    }
 
     EXPECT_FALSE(result.saved);
     EXPECT_TRUE(result.error.contains(Image("ABC-2-7.lqm"))) << result.error.toStdString();

@@ -91,19 +91,34 @@ TEST(MeasurementNotation, NumbersIgnoreADecimalCommaLocale) {
 TEST(MeasurementNotation, QuotesAndLineBreaksInTextsAreWrittenReadably) {
     clsLine shape = FixtureLine();
     shape.txt = QStringLiteral("say \"hi\"\r\nnow\nend");
-    shape.FontName = QString::fromUtf8("Caf\xC3\xA9");  // é has a Windows-1252 byte
     const QByteArray bytes = Write(0, 1, {shape});
-    EXPECT_TRUE(bytes.contains("\"Caf\xE9\",10,0,\"say 'hi' now end\""));
+    EXPECT_TRUE(bytes.contains(",10,0,\"say 'hi' now end\""));
     const auto read = Read(View(bytes), 300);
     ASSERT_EQ(read.shapes.size(), 1u);
     EXPECT_EQ(read.shapes[0].txt, QStringLiteral("say 'hi' now end"));
-    EXPECT_EQ(read.shapes[0].FontName, QString::fromUtf8("Caf\xC3\xA9"));
     ASSERT_TRUE(read.brightness);
-    // A character with no Windows-1252 byte makes the file UTF-8.
-    shape.txt = QString::fromUtf8("\xE2\x89\xA5 5 mm");  // "≥ 5 mm"
+}
+
+TEST(MeasurementNotation, TextsAreWrittenAsUtf8AndWindowsFilesStillRead) {
+    clsLine shape = FixtureLine();
+    shape.FontName = QString::fromUtf8("Caf\xC3\xA9");    // é also has a Windows-1252 byte
+    shape.txt = QString::fromUtf8("\xE2\x89\xA5 5 mm");  // "≥ 5 mm" has none
     const QByteArray utf8 = Write(0, 1, {shape});
     EXPECT_TRUE(utf8.contains("\"Caf\xC3\xA9\""));
-    EXPECT_EQ(Read(View(utf8), 300).shapes.at(0).txt, QString::fromUtf8("\xE2\x89\xA5 5 mm"));
+    EXPECT_TRUE(utf8.contains("\"\xE2\x89\xA5 5 mm\""));
+    const auto read = Read(View(utf8), 300);
+    ASSERT_EQ(read.shapes.size(), 1u);
+    EXPECT_EQ(read.shapes[0].FontName, QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(read.shapes[0].txt, QString::fromUtf8("\xE2\x89\xA5 5 mm"));
+
+    // A file written on Windows holds the Windows-1252 byte of é.
+    QByteArray windows = utf8;
+    windows.replace("\"Caf\xC3\xA9\"", "\"Caf\xE9\"");
+    windows.replace("\"\xE2\x89\xA5 5 mm\"", "\"\xB1 5 mm\"");  // "± 5 mm"
+    const auto fromWindows = Read(View(windows), 300);
+    ASSERT_EQ(fromWindows.shapes.size(), 1u);
+    EXPECT_EQ(fromWindows.shapes[0].FontName, QString::fromUtf8("Caf\xC3\xA9"));
+    EXPECT_EQ(fromWindows.shapes[0].txt, QString::fromUtf8("\xC2\xB1 5 mm"));
 }
 
 TEST(MeasurementNotation, FileFromA300PixelWindowReadsIntoA600PixelOneAtTwiceTheCoordinates) {

@@ -99,7 +99,11 @@ protected:
     ctlTools& Panel() { return *form_->ctlTools1; }
     QWidget* Button(int k) { return Panel().Toolbar1->widgetForAction(Panel().Buttons[k]); }
     static void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1)) {
-        QTest::mouseClick(widget, button, {}, at.x() < 0 ? widget->rect().center() : at);
+        // A check box takes clicks on its box and its text only, so it is
+        // clicked on its box.
+        const bool checkBox = qobject_cast<QCheckBox*>(widget) != nullptr;
+        const QPoint middle = checkBox ? QPoint(6, widget->height() / 2) : widget->rect().center();
+        QTest::mouseClick(widget, button, {}, at.x() < 0 ? middle : at);
     }
     void SetExpertMode(bool on) {
         ExpertMode = on;

@@ -5,6 +5,7 @@
 #include "annotate/AnnotateState.h"
 #include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
+#include "annotate/SharedPrinter.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
@@ -352,6 +353,21 @@ TEST_F(SequencerFixture, TheTimerDrivesTheStagesOnItsOwn) {
     EXPECT_EQ(form_->TabStrip1->SelectedIndex(), 2);
     EXPECT_FALSE(form_->ctlTools1->isHidden());
     EXPECT_TRUE(form_->Slika[CurWindow]->hasFocus());
+}
+
+TEST_F(SequencerFixture, ThePrinterTestIsDoneBeforeTheFirstStage) {
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    const bool printers = SharedPrinter::AnyPrinterInstalled();
+    PrinterExists = !printers;
+    std::vector<bool> atFirstTick;
+    QObject::connect(form_->Timer2, &QTimer::timeout, form_.get(), [&] {
+        if (atFirstTick.empty()) atFirstTick.push_back(PrinterExists);
+    });
+    form_->Form_Load();
+    form_->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!atFirstTick.empty(), 5000);
+    EXPECT_EQ(atFirstTick.front(), printers);
 }
 
 // ---- Load Patient ------------------------------------------------------------------

@@ -69,7 +69,7 @@ TEST_F(FolderScan, GroupsImageFilesIntoPatientsReadFromTheirFirstFile) {
     Write("ABC-0-2.ima", Patient("Other", "999"));
     Write("XY-1-1.ami", Patient("Ypsilon", "22"));
     Write("plain.ima", Patient("Nobody", "0"));
-    Write("ABC-0-3.IMA", Patient("Upper", "3"));  // the pattern is case-sensitive
+    Write("ABC-0-3.IMA", Patient("Upper", "3"));  // the extension matches in any case
     Write("ABC-0-4.ima.bak");
     Write("notes.txt");
     Write(".HID-0-1.ima", Patient("Hidden", "5"));
@@ -80,7 +80,8 @@ TEST_F(FolderScan, GroupsImageFilesIntoPatientsReadFromTheirFirstFile) {
     const QStringList rows = ScanPatientFolder(folder_);
 
     EXPECT_EQ(rows, QStringList({Row("111", "Alpha"), Row("22", "Ypsilon"), Row("22", "Ypsilon")}));
-    EXPECT_EQ(Files(), QStringList({"ABC-0-1.ima", "ABC-0-2.ima", "LNK-0-1.ima", "plain.ima", "XY-1-1.ami"}));
+    EXPECT_EQ(Files(),
+              QStringList({"ABC-0-1.ima", "ABC-0-2.ima", "ABC-0-3.IMA", "LNK-0-1.ima", "plain.ima", "XY-1-1.ami"}));
     EXPECT_EQ(Keys(), QStringList({"ABC", "LNK", "XY"}));
     EXPECT_EQ(ScanNumbers[0], "111");
     EXPECT_EQ(ScanNumbers[2], "22");

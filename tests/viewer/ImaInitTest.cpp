@@ -479,7 +479,7 @@ TEST_F(StudyIndex, HeaderTextsAreReadUntrimmedFromWindows1252) {
     EXPECT_EQ(rec().HeaderText[0], "");
 }
 
-TEST_F(StudyIndex, HeaderTextsEndAtTheEndOfAShortOrUnterminatedFile) {
+TEST_F(StudyIndex, HeaderTextsEndAtTheEndOfAShortFileOrAtTheirBound) {
     rec().ImageNames[0] = "ABC-0-1.ima";
     rec().CurImage = 0;
     const QString path = dir_.filePath("ABC-0-1.ima");
@@ -495,7 +495,8 @@ TEST_F(StudyIndex, HeaderTextsEndAtTheEndOfAShortOrUnterminatedFile) {
     EXPECT_EQ(rec().HeaderText[6], "");  // 5938 lies past the end
     EXPECT_EQ(rec().HeaderText[0], "");
 
-    // A text far longer than the first read, and one that runs to the end.
+    // A text far longer than any field, with a zero byte far behind it or
+    // none at all, is cut at the bound.
     bytes = fixtures::MakeImageFile(ImageFileSpec{});
     bytes.resize(6058);
     bytes.insert(bytes.end(), 20000, 'A');
@@ -503,11 +504,11 @@ TEST_F(StudyIndex, HeaderTextsEndAtTheEndOfAShortOrUnterminatedFile) {
     bytes.insert(bytes.end(), 3000, 'B');
     ASSERT_TRUE(fixtures::WriteBytes(path.toStdString(), bytes));
     ASSERT_TRUE(ImaInit::ReadHeaderTexts(1));
-    EXPECT_EQ(rec().HeaderText[0], QString(20000, 'A'));
+    EXPECT_EQ(rec().HeaderText[0], QString(256, 'A'));
     bytes.resize(6058 + 20000);
     ASSERT_TRUE(fixtures::WriteBytes(path.toStdString(), bytes));
     ASSERT_TRUE(ImaInit::ReadHeaderTexts(1));
-    EXPECT_EQ(rec().HeaderText[0], QString(20000, 'A'));
+    EXPECT_EQ(rec().HeaderText[0], QString(256, 'A'));
 }
 
 TEST_F(StudyIndex, HeaderTextsOfAFileThatCannotBeReadStayAsTheyWere) {

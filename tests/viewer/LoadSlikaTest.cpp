@@ -40,14 +40,19 @@ protected:
         window->SetPictureFromImage();
         form_->Line1[w]->Visible = true;
         form_->Line2[w]->Visible = true;
+        form_->Line3[w]->Visible = true;
+        form_->Shape2[w]->Visible = true;
     }
 
+    // Nothing drawn, no picture, and neither line nor circle previews.
     void ExpectEmptied(int w) {
         PictureBox* window = form_->Slika[w];
         EXPECT_FALSE(window->HasPicture());
         EXPECT_EQ(window->Image().pixel(10, 10), QColor(Qt::black).rgb());
         EXPECT_FALSE(form_->Line1[w]->Visible);
         EXPECT_FALSE(form_->Line2[w]->Visible);
+        EXPECT_FALSE(form_->Line3[w]->Visible);
+        EXPECT_FALSE(form_->Shape2[w]->Visible);
     }
 
     QString Label() const { return form_->ctlTools1->FileNameCaption(); }
@@ -76,7 +81,7 @@ TEST_F(LoadSlika, EmptyWindowIsClearedAndItsRecordKept) {
     EXPECT_EQ(Label(), "before");
 }
 
-TEST_F(LoadSlika, NoCurrentImageLeavesWindowRecordAndLabel) {
+TEST_F(LoadSlika, NoCurrentImageEmptiesTheWindowAsAMissingFileDoes) {
     WriteTypical("ABC", 0, 1, "A", "1");
     struct Case {
         const char* what;
@@ -102,12 +107,11 @@ TEST_F(LoadSlika, NoCurrentImageLeavesWindowRecordAndLabel) {
 
         form_->LoadSlika(0, true);
 
-        EXPECT_EQ(WinRecs[0].Content, 1);
+        EXPECT_EQ(WinRecs[0].Content, 0);
+        ExpectEmptied(0);
         EXPECT_EQ(WinRecs[0].MatrixSize, 77);
         EXPECT_EQ(WinRecs[0].MaxPixel, 1234);
-        EXPECT_NE(form_->Slika[0]->Image().pixel(10, 10), QColor(Qt::magenta).rgb());
-        EXPECT_TRUE(form_->Line1[0]->Visible);
-        EXPECT_EQ(Label(), "before");
+        EXPECT_EQ(Label(), "") << "no file to name";
     }
 }
 

@@ -1,12 +1,14 @@
 // Mouse input on the image windows and the brightness/contrast pad, driven
 // by real mouse and focus events on the main window's controls.
 #include "annotate/AnnotateState.h"
+#include "annotate/Shapes.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/MouseEvents.h"
 #include "viewer/FolderScan.h"
 #include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
@@ -54,29 +56,15 @@ protected:
 
     PictureBox* Window(int i) const { return form_->Slika[i]; }
 
-    void Press(int window, Qt::MouseButton button, QPoint at) { QTest::mousePress(Window(window), button, {}, at); }
-    void Release(int window, Qt::MouseButton button, QPoint at) {
-        QTest::mouseRelease(Window(window), button, {}, at);
-    }
-    // A move while the pressed button is held.
-    void Drag(int window, QPoint to) { QTest::mouseMove(Window(window), to); }
-    // A move with no button held.
-    void Hover(int window, QPoint to) {
-        QMouseEvent move(QEvent::MouseMove, to, Window(window)->mapToGlobal(to), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(Window(window), &move);
-    }
+    void Press(int window, Qt::MouseButton button, QPoint at) { mouse::Press(Window(window), button, at); }
+    void Release(int window, Qt::MouseButton button, QPoint at) { mouse::Release(Window(window), button, at); }
+    void Drag(int window, QPoint to) { mouse::Drag(Window(window), to); }
+    void Hover(int window, QPoint to) { mouse::Hover(Window(window), to); }
     void RightDrag(int window, QPoint from, QPoint to) {
         Press(window, Qt::RightButton, from);
         Drag(window, to);
     }
-    // Press, release, double click, release: the events of a double click.
-    void DoubleClick(int window, Qt::MouseButton button, QPoint at) {
-        Press(window, button, at);
-        Release(window, button, at);
-        QTest::mouseDClick(Window(window), button, {}, at);
-        Release(window, button, at);
-    }
+    void DoubleClick(int window, Qt::MouseButton button, QPoint at) { mouse::DoubleClick(Window(window), button, at); }
 
     bool PreviewShown(int window) const {
         return form_->Line1[window]->Visible || form_->Shape2[window]->Visible || form_->Label1[window]->isVisible();
@@ -346,13 +334,16 @@ TEST_F(MouseInput, OnlyOneTextBoxIsOpenAtATime) {
     EXPECT_EQ(box->pos(), QPoint(30, 40));
     EXPECT_EQ(TextEditWindow, 0);
 
+    // Pressing another window takes the focus from the open box, which
+    // stores its text and closes before the press opens the next box.
     box->setText(QStringLiteral("typed"));
     Press(1, Qt::RightButton, {60, 60});
     Release(1, Qt::RightButton, {60, 60});
-    EXPECT_FALSE(form_->txtPP[1]->isVisible());
-    EXPECT_EQ(TextEditWindow, 0);
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(box->isVisible());
+    ASSERT_EQ(WindowLines[0].size(), 1u);
+    EXPECT_EQ(WindowLines[0][0].txt, QStringLiteral("typed"));
+    EXPECT_TRUE(form_->txtPP[1]->isVisible());
+    EXPECT_EQ(TextEditWindow, 1);
 }
 
 TEST_F(MouseInput, FreehandStartsAFigureAndItsRubberBandFollowsWithoutAButton) {
@@ -461,14 +452,20 @@ TEST_F(MouseInput, ARightDoubleClickClosesAFreehandFigureOnly) {
     MType = 3;
     WindowRec& rec = WithImage(0);
     DoubleClick(0, Qt::RightButton, {40, 40});
-    EXPECT_EQ(rec.FreehandState, 2);
+    // Closed: the figure has ended with its closing line.
+    EXPECT_EQ(rec.FreehandState, 0);
+    EXPECT_FALSE(rec.FreehandActive);
+    ASSERT_FALSE(WindowLines[0].empty());
+    EXPECT_EQ(WindowLines[0].back().objType, ShapeKind::Line);
     EXPECT_FALSE(MouseBlocked);
     EXPECT_FALSE(form_->Timer3->isActive());
 
     // A left double click during a figure neither closes it nor switches.
-    rec.FreehandState = 1;
+    Press(0, Qt::RightButton, {60, 60});
+    Release(0, Qt::RightButton, {60, 60});
     DoubleClick(0, Qt::LeftButton, {40, 40});
     EXPECT_EQ(rec.FreehandState, 1);
+    EXPECT_TRUE(rec.FreehandActive);
     EXPECT_FALSE(MouseBlocked);
     EXPECT_FALSE(form_->Timer3->isActive());
 }

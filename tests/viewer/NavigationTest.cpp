@@ -5,6 +5,7 @@
 #include "shell/MouseWheel.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <array>
 #include <vector>
@@ -298,6 +299,40 @@ TEST_F(Navigation, PopuniSveOpensTheFollowingStudiesInTheFollowingWindows) {
         // The list shows the active window's study.
         if (filled) EXPECT_EQ(SelectedRow(), c.wantStudy[0]);
     }
+}
+
+// Counts, at every paint of a widget, the image windows that hold an image.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
+    std::vector<int> windowsWithImageAtPaint;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            int withImage = 0;
+            for (const WindowRec& rec : WinRecs) withImage += rec.Content == 1 ? 1 : 0;
+            windowsWithImageAtPaint.push_back(withImage);
+        }
+        return false;
+    }
+};
+
+TEST_F(Navigation, PopuniSveShowsTheActiveWindowBeforeFillingTheOthers) {
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    WindowCount = 4;
+    Open(0, kXYZ);
+    SelectRow(0);
+    QCoreApplication::processEvents();  // paints that the opening itself asked for
+
+    PaintRecorder window0(form().Slika[0]);
+    form().PopuniSve();
+    // Window 0 was painted with its image while the others were still empty.
+    ASSERT_FALSE(window0.windowsWithImageAtPaint.empty());
+    EXPECT_EQ(window0.windowsWithImageAtPaint.front(), 1);
+    EXPECT_EQ(Shown(0), ImageFile("XYZ", 0, 1));
+    EXPECT_EQ(Shown(3), ImageFile("XYZ", 3, 1));
 }
 
 }  // namespace

@@ -200,9 +200,8 @@ TEST_F(SubtractionTest, OneShownWindowIsNeverRedirected) {
 }
 
 TEST_F(RenderFixture, PadMarkerAndReadoutOfTheActiveWindow) {
-    // The pad is 2745 x 855 of its units; the marker 90 x 90.
+    // The pad is 2745 x 855 of its units; the marker is 90 x 90 from its creation.
     Form().picC->resize(183, 57);
-    Form().Shape4->Width = Form().Shape4->Height = 90;
     DescribeLoaded(0, {});
     WindowRec& rec = WinRecs[0];
     rec.MaxPixel = 4095;

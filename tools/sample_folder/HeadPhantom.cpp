@@ -19,19 +19,22 @@ constexpr double kEdgeMm = 0.8;
 }  // namespace
 
 HeadPhantom::HeadPhantom(double scale, Vec3 offset) : scale_(scale > 0 ? scale : 1.0), offset_(offset) {
-    // Signal levels {T1, T2} on the scanner's 12-bit scale.
-    const Tissue fat{2700, 1900};
-    const Tissue muscle{1050, 750};
+    // Signal levels {T1, T2} on the scanner's 12-bit scale. The viewer's
+    // default contrast shows an image's largest value / 1.57 and above as
+    // white, so, as in a real head, the brain lies well below the brightest
+    // tissue: on T1 the fat of scalp and orbits, on T2 the fluid.
+    const Tissue fat{3600, 1900};
+    const Tissue muscle{750, 750};
     const Tissue bone{110, 90};
-    const Tissue marrow{1900, 1300};
-    const Tissue fluid{320, 3700};
-    const Tissue grey{1450, 2150};
-    const Tissue white{2000, 1550};
-    const Tissue brainstem{1800, 1700};
-    const Tissue cerebellum{1600, 2000};
+    const Tissue marrow{2400, 1300};
+    const Tissue fluid{250, 3700};
+    const Tissue grey{1050, 2150};
+    const Tissue white{1450, 1550};
+    const Tissue brainstem{1300, 1700};
+    const Tissue cerebellum{1150, 2000};
     const Tissue air{25, 25};
-    const Tissue vitreous{280, 3500};
-    const Tissue lens{1300, 500};
+    const Tissue vitreous{220, 3500};
+    const Tissue lens{950, 500};
 
     // Painted in this order: outer layers first, each inner one over them.
     const Vec3 cranium{0, 0, -20};

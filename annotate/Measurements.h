@@ -1,0 +1,25 @@
+// The measurement files of the image windows: saving the active window's
+// shapes with its brightness and contrast beside its image, and reading an
+// image's saved shapes into its window when it is loaded. The file format
+// and where the file lies are annotate/MeasurementNotation and
+// annotate/MeasurementFile; MForm forwards SaveMeasurement and
+// ReadMeasurementFile here.
+#pragma once
+
+#include <cstdint>
+
+class MForm;
+
+namespace Measurements {
+
+// Saves the active window (CurWindow). A window without a current image
+// saves nothing. A save that fails leaves the old file whole and tells the
+// user in one message naming the file.
+void SaveMeasurement(MForm& form);
+
+// Appends the saved shapes of window index's current image to its list,
+// rescaled to the window's width, and, when the whole file was read, takes
+// its brightness and contrast. An image without a file changes nothing.
+void ReadMeasurementFile(MForm& form, int16_t index);
+
+}  // namespace Measurements
