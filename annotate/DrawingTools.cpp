@@ -203,6 +203,12 @@ void MoveShape(MForm& form, int index, int which, double x0, double y0, double x
 void MoveArrow(MForm&, int, double, double, double, double) {}
 void ImageMouseUp(MForm&, int, int, int, double, double) {}
 
+void CommitOpenText(MForm& form) {
+    if (TextEditWindow < 0) return;
+    ImageMouseUp(form, TextEditWindow, 2, 0, 0, 0);
+    TextEditWindow = -1;
+}
+
 void CenterLabel(MForm& form, QLabel* label, int index, double x0, double y0, double x, double y) {
     if (!label || !InRange(index, kImageWindows)) return;
     const PictureBox* window = form.Slika[index];

@@ -21,6 +21,8 @@ ctlPrint::ctlPrint(QWidget* parent) : QWidget(parent) {}
 
 void ctlPrint::Init() {}
 
+void PrintSetup(QWidget*) {}
+
 ctlNotes::ctlNotes(QWidget* parent) : QWidget(parent) {}
 
 void ctlNotes::Init() {}

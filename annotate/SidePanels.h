@@ -20,6 +20,8 @@ public:
     void ColorLabelCaption(const QString& txt);
     QString FileNameCaption() const { return Label1->text(); }
     QString ColorCaption() const { return ColorLabel->text(); }
+    // Shows the current drawing tool's picture (comes with the tools panel).
+    void DispTool() {}
 
 signals:
     void ParamChanged();
@@ -35,7 +37,14 @@ class ctlPrint : public QWidget {
 public:
     explicit ctlPrint(QWidget* parent = nullptr);
     void Init();
+    // Snapshot of the active image window into the selected frame (comes
+    // with the print panel).
+    void GetImage() {}
 };
+
+// The File menu's Print Setup on the shared printer (comes with the print
+// panel's printer).
+void PrintSetup(QWidget* owner);
 
 // The notes panel ("Notes" tab).
 class ctlNotes : public QWidget {

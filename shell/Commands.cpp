@@ -2,6 +2,7 @@
 
 #include "platform/FrameShape.h"
 #include "shell/MForm.h"
+#include "shell/Menus.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
@@ -66,7 +67,9 @@ void DoCommand(MForm&, int) {}
 void SavePreset(MForm&, int) {}
 void ResetPresets(MForm&) {}
 void MFormFormKeyUp(MForm&, int, int) {}
-void DoText(MForm&) {}
 void SetExpertMode(MForm&) {}
+
+// The captions belong to the menus.
+void DoText(MForm& form) { Menus::DoText(form); }
 
 }  // namespace modTools

@@ -7,7 +7,9 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "shell/LayoutGeometry.h"
+#include "shell/Menus.h"
 #include "shell/MouseWheel.h"
+#include "shell/Toolbars.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,6 +75,8 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
     TheMForm = this;
     setWindowTitle(QStringLiteral("Vantorel"));
     CreateControls();
+    Toolbars::Build(*this);
+    Menus::Build(*this);
     ConnectEvents();
 }
 

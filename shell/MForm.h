@@ -15,6 +15,8 @@
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
 //   shell/Commands.cpp          the commands and view options (forwarded from here)
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
+//   shell/Menus.cpp             the menu bar, DoText, the Language entry
+//   shell/Toolbars.cpp          the four toolbars and the preset popup
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
@@ -35,6 +37,7 @@ class FrameShape;
 class TabStrip;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QToolBar;
@@ -107,7 +110,7 @@ public:
     void DispOrjentaciju(int16_t index);
     void DispShape1();
     void DispText(int16_t window);
-    void DispShapes(int16_t index);  // the window's stored shapes, in list order (none yet)
+    void DispShapes(int16_t index);  // the window's stored shapes, in list order
 
     // ---- navigation -------------------------------------------------------------
     void CF1_Click(int16_t index);
@@ -170,13 +173,21 @@ public:
     void DoText() { modTools::DoText(*this); }
     void SetExpertMode() { modTools::SetExpertMode(*this); }
 
+    // ---- menus and toolbars (shell/Menus, shell/Toolbars) ---------------------
+    void mnuFav_Click(int index);  // the Favorites menu's handler, also for the favourites' entries
+    void LangMakeMenu();           // shows the Language entry when language packs exist
+    QMenu* mnuFav = nullptr;       // the Favorites menu; its entries are mnuFav(0), mnuFav(1), ...
+    // Hidden labels holding the texts DoText shows for the options' states.
+    std::array<QLabel*, 13> labTxt{};
+
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void ClearShape(int16_t index);                 // empties a window's shape list
     void LoadActiveText();                          // the active patient's notes
     void ReadMeasurementFile(int16_t index);        // a window's saved measurements
-    void LangMakeMenu();
     void MakeFavMenu();
+    bool LoadFavorites(const QString& Fname);  // the favourite Fname into the active window
+    void SaveMeasurement();                    // the active window's shapes into its ".lqm" file
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
     void BrisiImaTmp();

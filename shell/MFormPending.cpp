@@ -6,9 +6,9 @@
 void MForm::ClearShape(int16_t) {}
 void MForm::LoadActiveText() {}
 void MForm::ReadMeasurementFile(int16_t) {}
-void MForm::LangMakeMenu() {}
 void MForm::MakeFavMenu() {}
+bool MForm::LoadFavorites(const QString&) { return false; }
+void MForm::SaveMeasurement() {}
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
 void MForm::BrisiImaTmp() {}
-void MForm::SetToolbar2Picture(int, int) {}

@@ -139,6 +139,8 @@ void LanguageStage(MForm& form) {
     } else {
         form.LangLoadFile(path);
     }
+    // The texts just applied name no option's state until DoText runs.
+    form.DoText();
     StartStageTimer(form, 2);
 }
 
@@ -237,6 +239,8 @@ void MForm::Form_Load() {
                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MakeFavMenu();
     PrinterExists = !QPrinterInfo::availablePrinterNames().isEmpty();
+    // The toggle entries name the options' states from the start.
+    DoText();
 
     LoadState = 0;
     Timer2->start();

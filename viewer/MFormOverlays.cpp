@@ -3,6 +3,8 @@
 // in viewer/OverlayGeometry; here the widgets measure and draw.
 #include "shell/MForm.h"
 
+#include "annotate/ShapePainter.h"
+#include "annotate/Shapes.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
 #include "shell/LayoutGeometry.h"
@@ -42,8 +44,11 @@ void MForm::DispMetar(int16_t index) {
 }
 
 // The window's stored measurements and annotations, drawn in list order
-// over the image. Windows keep no shapes yet, so there is nothing to draw.
-void MForm::DispShapes(int16_t) {}
+// over the image.
+void MForm::DispShapes(int16_t index) {
+    if (!InRange(index, kImageWindows)) return;
+    for (const clsLine& shape : WindowLines[index]) DispShape(*Slika[index], shape);
+}
 
 void MForm::DispOrjentaciju(int16_t index) {
     if (!InRange(index, kImageWindows)) return;
