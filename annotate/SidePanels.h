@@ -37,9 +37,6 @@ class ctlPrint : public QWidget {
 public:
     explicit ctlPrint(QWidget* parent = nullptr);
     void Init();
-    // Snapshot of the active image window into the selected frame (comes
-    // with the print panel).
-    void GetImage() {}
 };
 
 // The File menu's Print Setup on the shared printer (comes with the print

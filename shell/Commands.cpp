@@ -1,17 +1,56 @@
 #include "shell/Commands.h"
 
+#include "annotate/AnnotateState.h"
+#include "annotate/ShapeRepeats.h"
+#include "annotate/Shapes.h"
 #include "platform/FrameShape.h"
+#include "platform/PictureBox.h"
+#include "platform/SettingsStore.h"
 #include "shell/MForm.h"
 #include "shell/Menus.h"
+#include "shell/Presets.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
 #include <QAction>
 #include <QToolBar>
+#include <QTreeWidget>
+
+#include <array>
 
 namespace modTools {
 
 namespace {
+
+constexpr int kImageWindows = 4;
+
+// The pictures of Toolbar2's state buttons (image list 2, 1-based); the
+// layout button's are set by the layout switch.
+constexpr int kFixedWindowButton = 2;
+constexpr int kMouseSpeedButton = 3;
+constexpr int kImagesFixedPicture = 3;
+constexpr int kImagesSerialPicture = 4;
+constexpr int kMouseFastPicture = 6;
+constexpr int kMouseSlowPicture = 7;
+
+// ---- view options ------------------------------------------------------------
+
+struct Option {
+    bool* flag;
+    const char* setting;
+};
+
+// Options 0 to 4, by number.
+const std::array<Option, 5>& Options() {
+    static const std::array<Option, 5> options = {{
+        {&ShowRelated, "ShowRelated"},
+        {&SoftImages, "SoftImages"},
+        {&TrackSlices, "TrackSlices"},
+        {&ShowTips, "ShowTips"},
+        {&WinBlack, "WinBlack"},
+    }};
+    return options;
+}
 
 // Every button k (1 to n) of the toolbar gets tips[k], or no tooltip at all.
 void ApplyToolbarTips(QToolBar& toolbar, const QStringList& tips, bool show) {
@@ -21,12 +60,47 @@ void ApplyToolbarTips(QToolBar& toolbar, const QStringList& tips, bool show) {
     }
 }
 
-}  // namespace
+// Each window's image again, now with its saved measurements. Shapes the
+// list already holds (drawn and saved while the option was off) are not
+// added a second time.
+void ReloadWithSavedMeasurements(MForm& form) {
+    for (int16_t i = 0; i < kImageWindows; ++i) {
+        const std::size_t before = WindowLines[i].size();
+        form.LoadSlika(i, false);
+        ShapeRepeats::DropRepeatedShapes(WindowLines[i], before);
+    }
+}
 
-// Applying a view option. Switching one from the menus (applyOnly False:
-// flip, save, reload) and the menu check marks come with the menus.
-void ToggleOption(MForm& form, int option, bool applyOnly) {
-    if (!applyOnly) return;
+void ReloadWithoutSavedMeasurements(MForm& form) {
+    for (int16_t i = 0; i < kImageWindows; ++i) {
+        form.ClearShape(i);
+        form.LoadSlika(i, false);
+    }
+}
+
+void ShowSliceLines(MForm& form) {
+    for (int i = 0; i < kImageWindows; ++i) {
+        form.Line2[i]->Visible = TrackSlices;
+        form.Line3[i]->Visible = TrackSlices;
+        form.Slika[i]->update();
+        form.DispCurrSlice();
+    }
+}
+
+// What switching an option does besides saving it (applyOnly False).
+void SwitchOption(MForm& form, int option) {
+    switch (option) {
+        case 0:
+            if (ShowRelated) ReloadWithSavedMeasurements(form);
+            else ReloadWithoutSavedMeasurements(form);
+            break;
+        case 1: form.Promeni(CurWindow, false); break;
+        case 2: ShowSliceLines(form); break;
+        default: break;  // 3 and 4 are only saved
+    }
+}
+
+void ApplyOption(MForm& form, int option) {
     switch (option) {
         case 3:
             ApplyToolbarTips(*form.Toolbar1, Toolbar1Tips, ShowTips);
@@ -37,22 +111,140 @@ void ToggleOption(MForm& form, int option, bool applyOnly) {
             palette.setColor(QPalette::Window,
                              WinBlack ? QColor(Qt::black) : form.picButtons->palette().color(QPalette::Window));
             form.FormArea->setPalette(palette);
-            break;
+            return;  // the background has no menu check mark
         }
-        default: break;  // 0 to 2 show only a menu check mark
+        default: break;
+    }
+    form.ShowOptionCheck(option, *Options()[option].flag);
+}
+
+// ---- commands ---------------------------------------------------------------------
+
+WindowRec* ActiveRecord() { return InRange(CurWindow, kImageWindows) ? &WinRecs[CurWindow] : nullptr; }
+
+void UndoLastShape(MForm& form) {
+    ShapeList& shapes = WindowLines[CurWindow];
+    if (!shapes.empty()) {
+        shapes.pop_back();
+        if (shapes.empty()) form.ClearShape(CurWindow);
+    } else {
+        form.ClearShape(CurWindow);
+    }
+    form.Promeni(CurWindow, false);
+}
+
+void ClearAllShapes(MForm& form) {
+    form.ClearShape(CurWindow);
+    form.Promeni(CurWindow, false);
+}
+
+// A window without image, picture, shapes or cross-reference lines.
+void ClearImageWindow(MForm& form, int16_t index) {
+    WinRecs[index].Content = 0;
+    form.EmptyImageWindow(index);
+    form.ClearShape(index);
+}
+
+void ClearActiveWindow(MForm& form) {
+    ClearImageWindow(form, CurWindow);
+    form.PicText->Cls();
+    form.ListView->clear();
+}
+
+// Clears the windows shown; with one enlarged window only window 0, so the
+// record parked for the four-window layout comes back untouched.
+void ClearAllWindows(MForm& form) {
+    for (int16_t i = 0; i < WindowCount && i < kImageWindows; ++i) ClearImageWindow(form, i);
+    form.ListView->clear();
+    form.PicText->Cls();
+    form.RefreshProzore();
+}
+
+void SetTool(int16_t tool) {
+    MType = tool;
+    SettingsStore::SaveInt(QStringLiteral("MType"), MType);
+}
+
+void ApplyPreset(MForm& form, int slot) {
+    WindowRec* rec = ActiveRecord();
+    if (!rec || rec->Content != 1) return;
+    const Presets::Values values = Presets::ForSlot(slot, DefOfset[slot], DefScala[slot], UnsignedMaxPixel(*rec));
+    rec->DispScale = values.DispScale;
+    rec->DispOffset = values.DispOffset;
+    form.Promeni(CurWindow, false);
+}
+
+void StorePreset(int slot, Presets::Stored stored) {
+    DefOfset[slot] = stored.DefOfset;
+    DefScala[slot] = stored.DefScala;
+    SettingsStore::SaveInt(QStringLiteral("DefOfset%1").arg(slot), stored.DefOfset);
+    SettingsStore::SaveInt(QStringLiteral("DefScala%1").arg(slot), stored.DefScala);
+}
+
+bool ActiveWindowHoldsImage() {
+    const WindowRec* rec = ActiveRecord();
+    return rec && rec->Content == 1;
+}
+
+}  // namespace
+
+void ToggleOption(MForm& form, int option, bool applyOnly) {
+    if (!InRange(option, static_cast<int>(Options().size()))) return;
+    const Option& entry = Options()[option];
+    if (!applyOnly) {
+        *entry.flag = !*entry.flag;
+        SettingsStore::SaveBool(QString::fromLatin1(entry.setting), *entry.flag);
+        SwitchOption(form, option);
+    }
+    ApplyOption(form, option);
+}
+
+void DoCommand(MForm& form, int code) {
+    if (!ActiveRecord()) return;
+    switch (code) {
+        case 0: UndoLastShape(form); break;
+        case 1: ClearAllShapes(form); break;
+        case 2: form.SaveMeasurement(); break;
+        case 3: form.PrintPanelGetImage(); break;
+        case 4: ClearActiveWindow(form); break;
+        case 5: ClearAllWindows(form); break;
+        case 6: form.ReloadImage(); break;
+        case 7: SetTool(0); break;
+        case 8: SetTool(1); break;
+        case 9: SetTool(3); break;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14: ApplyPreset(form, code - 10); break;
+        case 15: SetTool(2); break;
+        case 16: SetTool(4); break;
+        default: break;
     }
 }
 
-// The toolbar pictures that show these three states come with the toolbars.
-void ToggleMouseSpeed(MForm&) {
+void SavePreset(MForm&, int slot) {
+    if (!InRange(slot, Presets::kSlots) || !ActiveWindowHoldsImage()) return;
+    const WindowRec& rec = WinRecs[CurWindow];
+    StorePreset(slot, Presets::FromWindow(rec.DispOffset, rec.DispScale));
+}
+
+void ResetPresets(MForm&) {
+    if (!ActiveWindowHoldsImage()) return;
+    for (int slot = 0; slot < Presets::kSlots; ++slot) StorePreset(slot, Presets::kAutomatic);
+}
+
+void ToggleMouseSpeed(MForm& form) {
     MouseSlow = !MouseSlow;
     DragDivX = MouseSlow ? SlowDivX : FastDivX;
     DragDivY = MouseSlow ? SlowDivY : FastDivY;
+    form.SetToolbar2Picture(kMouseSpeedButton, MouseSlow ? kMouseSlowPicture : kMouseFastPicture);
 }
 
 void ToggleFixedWindow(MForm& form) {
     ImagesFixed = !ImagesFixed;
     form.Shape1->SetBorderColor(ImagesFixed ? QColor(0, 255, 0) : QColor(255, 255, 0));
+    form.SetToolbar2Picture(kFixedWindowButton, ImagesFixed ? kImagesFixedPicture : kImagesSerialPicture);
 }
 
 void ToggleTextOverlay(MForm& form) {
@@ -60,13 +252,7 @@ void ToggleTextOverlay(MForm& form) {
     form.Osvezi();
 }
 
-// Least bodies until the layout switch, the menus and the tools panel's
-// expert controls exist.
-void ToggleLayout(MForm&) {}
-void DoCommand(MForm&, int) {}
-void SavePreset(MForm&, int) {}
-void ResetPresets(MForm&) {}
-void MFormFormKeyUp(MForm&, int, int) {}
+// Least body until the tools panel's expert controls exist.
 void SetExpertMode(MForm&) {}
 
 // The captions belong to the menus.

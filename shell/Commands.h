@@ -31,12 +31,13 @@ void ToggleMouseSpeed(MForm& form);
 void ToggleFixedWindow(MForm& form);
 void ToggleTextOverlay(MForm& form);
 
-// Four image windows or one enlarged window.
+// Four image windows or one enlarged window (shell/LayoutSwitch.cpp).
 void ToggleLayout(MForm& form);
 
 // The keys the wheel control hands on while it is connected: Tab (with
 // Shift the previous window) and F1 to F5. keyCode is a Qt::Key; shift
-// holds the classic flags (1 Shift, 2 Ctrl, 4 Alt), 0 for none.
+// holds the classic flags (1 Shift, 2 Ctrl, 4 Alt), 0 for none. With the
+// rest of the keyboard in shell/Keyboard.cpp.
 void MFormFormKeyUp(MForm& form, int keyCode, int shift);
 
 // Not modTools procedures, but commands every input path runs after a

@@ -51,13 +51,14 @@ int32_t CellSide(double available, const Factors& px) {
 // The image windows of the grid or the one enlarged window; returns the
 // window whose right edge the panel is compared against.
 TwipRect PlaceImageWindows(int windowCount, const Factors& px, MainLayout& out) {
-    const double s = out.SlikaSize;
     if (windowCount == 1) {
         out.PlacedWindowCount = 1;
-        out.ImageWindows[0] = {out.X0, 10 * px.x, 2 * s * px.x + 10 * px.x, 2 * s * px.y + 10 * px.x};
+        const TwipSize size = EnlargedWindowSize(out.SlikaSize, px.x, px.y);
+        out.ImageWindows[0] = {out.X0, 10 * px.x, size.Width, size.Height};
         return out.ImageWindows[0];
     }
     out.PlacedWindowCount = 4;
+    const double s = out.SlikaSize;
     const TwipRect cell{0, 0, s * px.x, s * px.y};
     TwipRect& w0 = out.ImageWindows[0];
     TwipRect& w1 = out.ImageWindows[1];
@@ -125,6 +126,11 @@ void PlaceTabStripContents(const MainLayoutInputs& in, MainLayout& out) {
 }
 
 }  // namespace
+
+TwipSize EnlargedWindowSize(int32_t slikaSize, double twipsPerPixelX, double twipsPerPixelY) {
+    const double s = slikaSize;
+    return {2 * s * twipsPerPixelX + 10 * twipsPerPixelX, 2 * s * twipsPerPixelY + 10 * twipsPerPixelX};
+}
 
 std::optional<MainLayout> ComputeMainLayout(const MainLayoutInputs& in) {
     if (in.State == MainWindowState::Minimised) return std::nullopt;

@@ -132,6 +132,15 @@ struct MainLayout {
 // which is not laid out at all.
 std::optional<MainLayout> ComputeMainLayout(const MainLayoutInputs& in);
 
+// Width and height in twips of the one enlarged image window over a grid of
+// cells slikaSize pixels across: two cells and the 10-pixel gap between
+// them, the gap converted with the horizontal factor in both directions.
+struct TwipSize {
+    double Width = 0;
+    double Height = 0;
+};
+TwipSize EnlargedWindowSize(int32_t slikaSize, double twipsPerPixelX, double twipsPerPixelY);
+
 // The grey cells of the pad for a pad of the given size: 10 columns by 5
 // rows, each cell rounded to whole units; darker by 8 to the right and by 10
 // upwards, from 196 at the bottom left to 84 at the top right.

@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "shell/Keyboard.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/Menus.h"
 #include "shell/MouseWheel.h"
@@ -112,6 +113,7 @@ void MForm::CreateControls() {
     Timer3 = new QTimer(this);
     Timer3->setInterval(100);
     MouseWheel1 = new MouseWheel(this);
+    KeyPreview1 = new KeyPreview(*this);
 }
 
 void MForm::CreateImageWindows() {
@@ -234,6 +236,7 @@ void MForm::ConnectEvents() {
     connect(Timer2, &QTimer::timeout, this, &MForm::Timer2_Timer);
     connect(Timer3, &QTimer::timeout, this, &MForm::Timer3_Timer);
     connect(MouseWheel1, &MouseWheel::WheelScroll, this, &MForm::MouseWheel1_WheelScroll);
+    connect(MouseWheel1, &MouseWheel::KeyDown, this, [this](int key, int shift) { MFormFormKeyUp(key, shift); });
 }
 
 void MForm::resizeEvent(QResizeEvent* event) {

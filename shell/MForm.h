@@ -14,6 +14,8 @@
 //   viewer/MFormNavigation.cpp  stepping, study list, wheel, PopuniSve
 //   viewer/MFormSliceLines.cpp  cross-reference slice lines
 //   shell/Commands.cpp          the commands and view options (forwarded from here)
+//   shell/LayoutSwitch.cpp      ToggleLayout: four windows or one enlarged
+//   shell/Keyboard.cpp          the key preview, typed codes, MFormFormKeyUp
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
 //   shell/Menus.cpp             the menu bar, DoText, the Language entry
 //   shell/Toolbars.cpp          the four toolbars and the preset popup
@@ -47,6 +49,7 @@ class ctlTools;
 class ctlPrint;
 class ctlNotes;
 class MouseWheel;
+class KeyPreview;
 struct MainLayout;
 
 // One of the two off-screen 24-bit bitmaps the library renders into: rows
@@ -170,6 +173,12 @@ public:
     // Shows picture (1-based, of Toolbar2's image list) on Toolbar2's
     // button (1-based); the toggles keep their buttons' pictures with it.
     void SetToolbar2Picture(int button, int picture);
+    // The menu check mark of view option 0 to 3 (View entries 0 to 2,
+    // Workspace entry 5).
+    void ShowOptionCheck(int option, bool checked);
+    // Set while ToggleLayout hides, moves and shows the image windows: the
+    // focus moves this causes make no window active (Slika_GotFocus).
+    bool LayoutSwitching = false;
     void DoText() { modTools::DoText(*this); }
     void SetExpertMode() { modTools::SetExpertMode(*this); }
 
@@ -183,11 +192,13 @@ public:
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void ClearShape(int16_t index);                 // empties a window's shape list
+    void SaveMeasurement();                         // the active window's shapes to its ".lqm"
+    void PrintPanelGetImage();                      // the active window into the print frame
+    void CommitOpenText();                          // stores an open text box's text
     void LoadActiveText();                          // the active patient's notes
     void ReadMeasurementFile(int16_t index);        // a window's saved measurements
     void MakeFavMenu();
     bool LoadFavorites(const QString& Fname);  // the favourite Fname into the active window
-    void SaveMeasurement();                    // the active window's shapes into its ".lqm" file
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
     void BrisiImaTmp();
@@ -225,6 +236,7 @@ public:
     QTimer* Timer2 = nullptr;  // start-up sequencer
     QTimer* Timer3 = nullptr;  // mouse guard, 100 ms one-shot
     MouseWheel* MouseWheel1 = nullptr;  // wheel over an image window or the study list
+    KeyPreview* KeyPreview1 = nullptr;  // the keys aimed at this window (shell/Keyboard)
 
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;

@@ -1,6 +1,5 @@
 #include "shell/MenuCommands.h"
 
-#include "annotate/DrawingTools.h"
 #include "annotate/SidePanels.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -128,7 +127,7 @@ void ToggleWorkspaceSide(MForm& form) {
 }
 
 void ChooseDrawingTool(MForm& form, int command) {
-    DrawingTools::CommitOpenText(form);
+    form.CommitOpenText();
     form.DoCommand(command);
     form.ctlTools1->DispTool();
 }

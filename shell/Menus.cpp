@@ -13,7 +13,6 @@
 #include "viewer/ViewerState.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,89 +29,89 @@ void SavePresetOfEntry(MForm& form, int index) {
 
 const QList<MenuEntry> kEntries = {
     // The menu titles in the bar.
-    {"mnuGlavni", 0, "&File", 40, "", "mnuFile", false, nullptr, nullptr},
-    {"mnuGlavni", 1, "&View", 45, "", "mnuView", false, nullptr, nullptr},
-    {"mnuGlavni", 2, "&Tools", 61, "", "mnuTools", false, nullptr, nullptr},
-    {"mnuGlavni", 3, "F&avorites", 76, "", "mnuFav", false, nullptr, nullptr},
-    {"mnuGlavni", 4, "&Help", 79, "", "mnuHelp", false, nullptr, nullptr},
+    {"mnuGlavni", 0, "&File", 40, "", "mnuFile", false, false, nullptr},
+    {"mnuGlavni", 1, "&View", 45, "", "mnuView", false, false, nullptr},
+    {"mnuGlavni", 2, "&Tools", 61, "", "mnuTools", false, false, nullptr},
+    {"mnuGlavni", 3, "F&avorites", 76, "", "mnuFav", false, false, nullptr},
+    {"mnuGlavni", 4, "&Help", 79, "", "mnuHelp", false, false, nullptr},
 
-    {"mnuFile", 0, "Load Patient", 41, "Ctrl+O", nullptr, false, nullptr, [](MForm& f) { f.cmdNovi_Click(0); }},
-    {"mnuFile", 1, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuFile", 2, "Save Image as BMP", 42, "", nullptr, false, nullptr, MenuCommands::SaveImageAsBmp},
-    {"mnuFile", 3, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuFile", 4, "Print Setup", 43, "", nullptr, false, nullptr, MenuCommands::PrintSetupEntry},
-    {"mnuFile", 5, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuFile", 6, "E&xit", 44, "", nullptr, false, nullptr, [](MForm& f) { f.close(); }},
+    {"mnuFile", 0, "Load Patient", 41, "Ctrl+O", nullptr, false, false, [](MForm& f) { f.cmdNovi_Click(0); }},
+    {"mnuFile", 1, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuFile", 2, "Save Image as BMP", 42, "", nullptr, false, false, MenuCommands::SaveImageAsBmp},
+    {"mnuFile", 3, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuFile", 4, "Print Setup", 43, "", nullptr, false, false, MenuCommands::PrintSetupEntry},
+    {"mnuFile", 5, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuFile", 6, "E&xit", 44, "", nullptr, false, false, [](MForm& f) { f.close(); }},
 
-    {"mnuView", 0, "Show Saved Measurements", 46, "Ctrl+A", nullptr, false, [] { return ShowRelated; },
+    {"mnuView", 0, "Show Saved Measurements", 46, "Ctrl+A", nullptr, false, true,
      [](MForm& f) { f.ToggleOption(0, false); }},
-    {"mnuView", 1, "Soft Image", 47, "", nullptr, false, [] { return SoftImages; },
+    {"mnuView", 1, "Soft Image", 47, "", nullptr, false, true,
      [](MForm& f) { f.ToggleOption(1, false); }},
-    {"mnuView", 2, "Active Track Slice", 48, "Ctrl+T", nullptr, false, [] { return TrackSlices; },
+    {"mnuView", 2, "Active Track Slice", 48, "Ctrl+T", nullptr, false, true,
      [](MForm& f) { f.ToggleOption(2, false); }},
-    {"mnuView", 3, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuView", 4, "Workspace", 49, "", "mnuWorkspace", false, nullptr, nullptr},
-    {"mnuView", 5, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuView", 6, " Brightness and Contrast Presets", 54, "", "mnuPreset", false, nullptr, nullptr},
+    {"mnuView", 3, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuView", 4, "Workspace", 49, "", "mnuWorkspace", false, false, nullptr},
+    {"mnuView", 5, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuView", 6, " Brightness and Contrast Presets", 54, "", "mnuPreset", false, false, nullptr},
 
-    {"mnuWorkspace", 0, "Workspace Light", 50, "", nullptr, false, nullptr, [](MForm& f) { f.ToggleOption(4, false); }},
-    {"mnuWorkspace", 1, "Workspace Position Left", 51, "", nullptr, false, nullptr, MenuCommands::ToggleWorkspaceSide},
-    {"mnuWorkspace", 2, "-", 0, "", nullptr, true, nullptr, nullptr},
-    {"mnuWorkspace", 3, "Language", 52, "", nullptr, true, nullptr,
+    {"mnuWorkspace", 0, "Workspace Light", 50, "", nullptr, false, false, [](MForm& f) { f.ToggleOption(4, false); }},
+    {"mnuWorkspace", 1, "Workspace Position Left", 51, "", nullptr, false, false, MenuCommands::ToggleWorkspaceSide},
+    {"mnuWorkspace", 2, "-", 0, "", nullptr, true, false, nullptr},
+    {"mnuWorkspace", 3, "Language", 52, "", nullptr, true, false,
      [](MForm& f) { StartupDialogs::ShowLanguageChooser(&f); }},
-    {"mnuWorkspace", 4, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuWorkspace", 5, "Show Tool Tips", 53, "", nullptr, false, [] { return ShowTips; },
+    {"mnuWorkspace", 4, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuWorkspace", 5, "Show Tool Tips", 53, "", nullptr, false, true,
      [](MForm& f) { f.ToggleOption(3, false); }},
 
-    {"mnuPreset", 0, "Save Brightness and Contrast to Preset 1", 55, "", nullptr, false, nullptr,
+    {"mnuPreset", 0, "Save Brightness and Contrast to Preset 1", 55, "", nullptr, false, false,
      [](MForm& f) { SavePresetOfEntry(f, 0); }},
-    {"mnuPreset", 1, "Save Brightness and Contrast to Preset 2", 56, "", nullptr, false, nullptr,
+    {"mnuPreset", 1, "Save Brightness and Contrast to Preset 2", 56, "", nullptr, false, false,
      [](MForm& f) { SavePresetOfEntry(f, 1); }},
-    {"mnuPreset", 2, "Save Brightness and Contrast to Preset 3", 57, "", nullptr, false, nullptr,
+    {"mnuPreset", 2, "Save Brightness and Contrast to Preset 3", 57, "", nullptr, false, false,
      [](MForm& f) { SavePresetOfEntry(f, 2); }},
-    {"mnuPreset", 3, "Save Brightness and Contrast to Preset 4", 58, "", nullptr, false, nullptr,
+    {"mnuPreset", 3, "Save Brightness and Contrast to Preset 4", 58, "", nullptr, false, false,
      [](MForm& f) { SavePresetOfEntry(f, 3); }},
-    {"mnuPreset", 4, "Save Brightness and Contrast to Preset 5", 59, "", nullptr, false, nullptr,
+    {"mnuPreset", 4, "Save Brightness and Contrast to Preset 5", 59, "", nullptr, false, false,
      [](MForm& f) { SavePresetOfEntry(f, 4); }},
-    {"mnuPreset", 5, "Reset All Presets", 60, "", nullptr, false, nullptr,
+    {"mnuPreset", 5, "Reset All Presets", 60, "", nullptr, false, false,
      [](MForm& f) {
          if (MenuCommands::ActiveWindowHasImage()) f.ResetPresets();
      }},
 
-    {"mnuTools", 0, "Enlarge Image", 62, "F1", nullptr, false, nullptr, [](MForm& f) { f.ToggleLayout(); }},
-    {"mnuTools", 1, "Images Fixed/Serial", 63, "F2", nullptr, false, nullptr, [](MForm& f) { f.ToggleFixedWindow(); }},
-    {"mnuTools", 2, "Mouse Speed Slow/Fast", 64, "F3", nullptr, false, nullptr, [](MForm& f) { f.ToggleMouseSpeed(); }},
-    {"mnuTools", 3, "Text on Images (On/Off)", 65, "F4", nullptr, false, nullptr,
+    {"mnuTools", 0, "Enlarge Image", 62, "F1", nullptr, false, false, [](MForm& f) { f.ToggleLayout(); }},
+    {"mnuTools", 1, "Images Fixed/Serial", 63, "F2", nullptr, false, false, [](MForm& f) { f.ToggleFixedWindow(); }},
+    {"mnuTools", 2, "Mouse Speed Slow/Fast", 64, "F3", nullptr, false, false, [](MForm& f) { f.ToggleMouseSpeed(); }},
+    {"mnuTools", 3, "Text on Images (On/Off)", 65, "F4", nullptr, false, false,
      [](MForm& f) { f.ToggleTextOverlay(); }},
-    {"mnuTools", 4, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuTools", 5, "Reload Image", 66, "F5", nullptr, false, nullptr, [](MForm& f) { f.DoCommand(6); }},
-    {"mnuTools", 6, "Clear Window", 67, "", nullptr, false, nullptr, [](MForm& f) { f.DoCommand(4); }},
-    {"mnuTools", 7, "Clear All Windows", 68, "", nullptr, false, nullptr, [](MForm& f) { f.DoCommand(5); }},
-    {"mnuTools", 8, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuTools", 9, "Send Image to Print Form", 69, "Ctrl+W", nullptr, false, nullptr,
-     [](MForm& f) { f.ctlPrint1->GetImage(); }},
-    {"mnuTools", 10, "Save Measurement", 70, "Ctrl+S", nullptr, false, nullptr, [](MForm& f) { f.SaveMeasurement(); }},
-    {"mnuTools", 11, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuTools", 12, "Undo Line", 71, "Ctrl+Z", nullptr, false, nullptr, [](MForm& f) { f.DoCommand(0); }},
-    {"mnuTools", 13, "Clear All Lines", 72, "", nullptr, false, nullptr, [](MForm& f) { f.DoCommand(1); }},
-    {"mnuTools", 14, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuTools", 15, "Line", 73, "", nullptr, false, nullptr, [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 7); }},
-    {"mnuTools", 16, "Circle", 74, "", nullptr, false, nullptr, [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 8); }},
-    {"mnuTools", 17, "Freehand", 75, "", nullptr, false, nullptr,
+    {"mnuTools", 4, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuTools", 5, "Reload Image", 66, "F5", nullptr, false, false, [](MForm& f) { f.DoCommand(6); }},
+    {"mnuTools", 6, "Clear Window", 67, "", nullptr, false, false, [](MForm& f) { f.DoCommand(4); }},
+    {"mnuTools", 7, "Clear All Windows", 68, "", nullptr, false, false, [](MForm& f) { f.DoCommand(5); }},
+    {"mnuTools", 8, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuTools", 9, "Send Image to Print Form", 69, "Ctrl+W", nullptr, false, false,
+     [](MForm& f) { f.PrintPanelGetImage(); }},
+    {"mnuTools", 10, "Save Measurement", 70, "Ctrl+S", nullptr, false, false, [](MForm& f) { f.SaveMeasurement(); }},
+    {"mnuTools", 11, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuTools", 12, "Undo Line", 71, "Ctrl+Z", nullptr, false, false, [](MForm& f) { f.DoCommand(0); }},
+    {"mnuTools", 13, "Clear All Lines", 72, "", nullptr, false, false, [](MForm& f) { f.DoCommand(1); }},
+    {"mnuTools", 14, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuTools", 15, "Line", 73, "", nullptr, false, false, [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 7); }},
+    {"mnuTools", 16, "Circle", 74, "", nullptr, false, false, [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 8); }},
+    {"mnuTools", 17, "Freehand", 75, "", nullptr, false, false,
      [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 9); }},
 
     // Entries from index 3 on are the favourites, added by MakeFavMenu.
-    {"mnuFav", 0, "Add to Favorites", 77, "", nullptr, false, nullptr, MenuCommands::AddToFavorites},
-    {"mnuFav", 1, "Delete Favorites", 78, "", nullptr, false, nullptr, MenuCommands::DeleteFavorites},
-    {"mnuFav", 2, "-", 0, "", nullptr, false, nullptr, nullptr},
+    {"mnuFav", 0, "Add to Favorites", 77, "", nullptr, false, false, MenuCommands::AddToFavorites},
+    {"mnuFav", 1, "Delete Favorites", 78, "", nullptr, false, false, MenuCommands::DeleteFavorites},
+    {"mnuFav", 2, "-", 0, "", nullptr, false, false, nullptr},
 
     // The Help menu has no entry 4.
-    {"mnuHelp", 0, "Help", 80, "", nullptr, false, nullptr, MenuCommands::ShowHelp},
-    {"mnuHelp", 1, "Quick Guide", 81, "", nullptr, false, nullptr, [](MForm& f) { StartupDialogs::ShowQuickGuide(&f); }},
-    {"mnuHelp", 2, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuHelp", 3, "Vantorel Online", 82, "", nullptr, false, nullptr, MenuCommands::OpenWebPage},
-    {"mnuHelp", 5, "-", 0, "", nullptr, false, nullptr, nullptr},
-    {"mnuHelp", 6, "About", 84, "", nullptr, false, nullptr,
+    {"mnuHelp", 0, "Help", 80, "", nullptr, false, false, MenuCommands::ShowHelp},
+    {"mnuHelp", 1, "Quick Guide", 81, "", nullptr, false, false, [](MForm& f) { StartupDialogs::ShowQuickGuide(&f); }},
+    {"mnuHelp", 2, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuHelp", 3, "Vantorel Online", 82, "", nullptr, false, false, MenuCommands::OpenWebPage},
+    {"mnuHelp", 5, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuHelp", 6, "About", 84, "", nullptr, false, false,
      [](MForm& f) { MenuServices::Current().ShowAbout(f); }},
 };
 
@@ -139,18 +138,6 @@ void RunEntry(MForm& form, const char* menu, int index) {
     if (entry && entry->Command) entry->Command(form);
 }
 
-// Swallows the shortcut of an entry while a text annotation or a note is
-// being typed: the key belongs to the typing then.
-class TypingGuard : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::Shortcut && !CommandKeysAllowed();
-    }
-};
-
 // The handler of each menu, by menu name.
 void (*HandlerOf(const QString& menu))(MForm&, int) {
     static const QList<std::pair<QString, void (*)(MForm&, int)>> handlers = {
@@ -165,7 +152,7 @@ void (*HandlerOf(const QString& menu))(MForm&, int) {
     return nullptr;
 }
 
-QAction* AddEntry(MForm& form, QMenu& menu, const MenuEntry& entry, QObject* guard) {
+QAction* AddEntry(MForm& form, QMenu& menu, const MenuEntry& entry) {
     const QString menuName = QLatin1String(entry.Menu);
     QAction* action = nullptr;
     if (QLatin1String(entry.Caption) == QLatin1String("-")) {
@@ -173,12 +160,12 @@ QAction* AddEntry(MForm& form, QMenu& menu, const MenuEntry& entry, QObject* gua
     } else {
         action = menu.addAction(QString::fromLatin1(entry.Caption));
         if (*entry.Shortcut) {
+            // F1 to F5 show here but run through the key preview (shell/Keyboard).
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.Shortcut), QKeySequence::PortableText));
             // One stroke, one command: holding a key down does not repeat it.
             action->setAutoRepeat(false);
-            if (QByteArray(entry.Shortcut).startsWith('F')) action->installEventFilter(guard);
         }
-        action->setCheckable(entry.Checked != nullptr);
+        action->setCheckable(entry.CheckMark);
         const int index = entry.Index;
         QObject::connect(action, &QAction::triggered, &form, [&form, menuName, index] { Click(form, menuName, index); });
     }
@@ -188,22 +175,19 @@ QAction* AddEntry(MForm& form, QMenu& menu, const MenuEntry& entry, QObject* gua
 }
 
 // Builds the menu named name and, inside it, its submenus.
-QMenu* BuildMenu(MForm& form, const QString& name, const QString& title, QWidget* parent, QObject* guard) {
+QMenu* BuildMenu(MForm& form, const QString& name, const QString& title, QWidget* parent) {
     auto* menu = new QMenu(title, parent);
     menu->setObjectName(name);
     for (const MenuEntry& entry : kEntries) {
         if (name != QLatin1String(entry.Menu)) continue;
         if (entry.Submenu) {
-            QMenu* sub = BuildMenu(form, QLatin1String(entry.Submenu), QString::fromLatin1(entry.Caption), menu, guard);
+            QMenu* sub = BuildMenu(form, QLatin1String(entry.Submenu), QString::fromLatin1(entry.Caption), menu);
             QAction* opener = menu->addMenu(sub);
             opener->setObjectName(EntryName(name, entry.Index));
         } else {
-            AddEntry(form, *menu, entry, guard);
+            AddEntry(form, *menu, entry);
         }
     }
-    // The check marks show the options also when a command elsewhere (a
-    // key, start-up) switched one.
-    QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] { ShowCheckMarks(form); });
     return menu;
 }
 
@@ -216,11 +200,10 @@ void SetEntryText(const MForm& form, const char* menu, int index, const QString&
 const QList<MenuEntry>& Entries() { return kEntries; }
 
 void Build(MForm& form) {
-    auto* guard = new TypingGuard(&form);
     QMenuBar* bar = form.menuBar();
     for (const MenuEntry& title : kEntries) {
         if (QLatin1String(title.Menu) != QLatin1String("mnuGlavni")) continue;
-        QMenu* menu = BuildMenu(form, QLatin1String(title.Submenu), QString::fromLatin1(title.Caption), bar, guard);
+        QMenu* menu = BuildMenu(form, QLatin1String(title.Submenu), QString::fromLatin1(title.Caption), bar);
         bar->addMenu(menu)->setObjectName(EntryName(QStringLiteral("mnuGlavni"), title.Index));
     }
     form.mnuFav = Menu(form, QStringLiteral("mnuFav"));
@@ -232,7 +215,6 @@ void Build(MForm& form) {
         label->hide();
         form.labTxt[k] = label;
     }
-    ShowCheckMarks(form);
 }
 
 QAction* Entry(const MForm& form, const QString& menu, int index) {
@@ -246,14 +228,10 @@ void mnuFile_Click(MForm& form, int index) {
     RunEntry(form, "mnuFile", index);
 }
 
-void mnuView_Click(MForm& form, int index) {
-    RunEntry(form, "mnuView", index);
-    ShowCheckMarks(form);
-}
+void mnuView_Click(MForm& form, int index) { RunEntry(form, "mnuView", index); }
 
 void mnuWorkspace_Click(MForm& form, int index) {
     RunEntry(form, "mnuWorkspace", index);
-    ShowCheckMarks(form);
     // After the language chooser too: new texts name no state until then.
     // After Show Tool Tips too: it gives Toolbar2's first buttons their
     // saved tooltips, which name no state.
@@ -313,11 +291,11 @@ void DoText(MForm& form) {
     }
 }
 
-void ShowCheckMarks(MForm& form) {
-    for (const MenuEntry& entry : kEntries) {
-        if (!entry.Checked) continue;
-        if (QAction* action = Entry(form, QLatin1String(entry.Menu), entry.Index)) action->setChecked(entry.Checked());
-    }
+void ShowOptionCheck(MForm& form, int option, bool checked) {
+    QAction* action = nullptr;
+    if (option >= 0 && option <= 2) action = Entry(form, QStringLiteral("mnuView"), option);
+    if (option == 3) action = Entry(form, QStringLiteral("mnuWorkspace"), 5);
+    if (action) action->setChecked(checked);
 }
 
 void LangMakeMenu(MForm& form) {
@@ -328,8 +306,6 @@ void LangMakeMenu(MForm& form) {
     }
 }
 
-bool CommandKeysAllowed() { return TextEditWindow < 0 && !NotesFocused; }
-
 }  // namespace Menus
 
 // ---- the main window's procedures kept here ---------------------------------
@@ -337,3 +313,5 @@ bool CommandKeysAllowed() { return TextEditWindow < 0 && !NotesFocused; }
 void MForm::LangMakeMenu() { Menus::LangMakeMenu(*this); }
 
 void MForm::mnuFav_Click(int index) { Menus::mnuFav_Click(*this, index); }
+
+void MForm::ShowOptionCheck(int option, bool checked) { Menus::ShowOptionCheck(*this, option, checked); }

@@ -26,7 +26,7 @@ struct MenuEntry {
     const char* Shortcut;  // portable key text ("Ctrl+O", "F1"); empty: none
     const char* Submenu;   // the menu this entry opens; nullptr: none
     bool HiddenAtStart;
-    bool (*Checked)();          // the state its check mark shows; nullptr: no check mark
+    bool CheckMark;                // shows a view option's state (ShowOptionCheck)
     void (*Command)(MForm& form);  // what the entry does; nullptr: nothing of its own
 };
 
@@ -59,16 +59,12 @@ void Click(MForm& form, const QString& menu, int index);
 // four buttons name the current state of their options.
 void DoText(MForm& form);
 
-// The check marks of the View entries 0 to 2 and Workspace entry 5 show
-// their options.
-void ShowCheckMarks(MForm& form);
+// The check mark of view option 0 to 3: View entries 0 to 2, Workspace
+// entry 5.
+void ShowOptionCheck(MForm& form, int option, bool checked);
 
 // Shows the Language entry and its separator when the program folder has
 // language packs; nothing hides them again.
 void LangMakeMenu(MForm& form);
-
-// True while keys may run commands: no text annotation and no note is being
-// typed. Shortcuts F1 to F5 do nothing otherwise.
-bool CommandKeysAllowed();
 
 }  // namespace Menus

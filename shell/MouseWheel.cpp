@@ -17,9 +17,11 @@ int MouseWheel::ShiftFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modif
     return flags;
 }
 
+// Connecting follows the pointer onto the window, so the pointer is over it.
 void MouseWheel::WheelConnect(QWidget* window) {
     StopListening();
     connected_ = window;
+    pointerInside_ = window != nullptr;
     if (enabled_ && window) {
         window->installEventFilter(this);
         listening_ = true;
@@ -36,6 +38,12 @@ void MouseWheel::StopListening() {
     listening_ = false;
 }
 
+bool MouseWheel::TakeKeyDown(int keyCode, int shift) {
+    if (!listening_ || !connected_ || !pointerInside_ || !connected_->isVisible()) return false;
+    emit KeyDown(keyCode, shift);
+    return true;
+}
+
 bool MouseWheel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != connected_.data()) return false;
     if (event->type() == QEvent::Wheel) {
@@ -47,6 +55,10 @@ bool MouseWheel::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (event->type() == QEvent::Leave && autoDisconnect_) WheelDisconnect();
+    if (event->type() == QEvent::Enter) pointerInside_ = true;
+    if (event->type() == QEvent::Leave) {
+        pointerInside_ = false;
+        if (autoDisconnect_) WheelDisconnect();
+    }
     return false;
 }

@@ -6,6 +6,11 @@
 // events. Direction is +1 when the wheel turned away from the user and -1
 // towards the user; Shift carries the button and key state with the
 // classic flags (1 left, 2 right, 4 Shift, 8 Ctrl, 16 middle).
+//
+// While it is connected and the pointer is over the connected window, the
+// control also takes the main window's key presses (TakeKeyDown) and hands
+// them on as KeyDown, which the main window handles as MFormFormKeyUp: Tab
+// moves between the image windows, F1 to F5 run their commands.
 #pragma once
 
 #include <QObject>
@@ -36,11 +41,17 @@ public:
     void WheelConnect(QWidget* window);
     void WheelDisconnect();
 
+    // A key press aimed at the main window: handed on as KeyDown, and true
+    // returned, only while connected with the pointer over the connected
+    // window. keyCode is a Qt::Key, shift the caller's modifier flags.
+    bool TakeKeyDown(int keyCode, int shift);
+
     // The classic key and button flags of a wheel event's state.
     static int ShiftFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
 signals:
     void WheelScroll(QWidget* connectedTo, int direction, int shift);
+    void KeyDown(int keyCode, int shift);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,4 +63,5 @@ private:
     bool autoDisconnect_ = false;
     bool enabled_ = true;
     bool listening_ = false;
+    bool pointerInside_ = false;  // the pointer is over the connected window
 };

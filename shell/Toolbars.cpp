@@ -229,7 +229,7 @@ void Toolbar2_ButtonClick(MForm& form, int button) {
         case 6: form.DoCommand(6); break;
         case 7: form.DoCommand(4); break;
         case 8: form.DoCommand(5); break;
-        case 10: form.ctlPrint1->GetImage(); break;
+        case 10: form.PrintPanelGetImage(); break;
         case 11: form.SaveMeasurement(); break;
         case 13: form.DoCommand(0); break;
         case 14: form.DoCommand(1); break;

@@ -54,7 +54,7 @@ private:
 // ---- activation ----------------------------------------------------------------
 
 void MForm::Slika_GotFocus(int index) {
-    if (!InRange(index, kImageWindows) || index == CurWindow) return;
+    if (LayoutSwitching || !InRange(index, kImageWindows) || index == CurWindow) return;
     CurWindow = static_cast<int16_t>(index);
     DispShape1();
     RefreshProzore();

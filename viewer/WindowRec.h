@@ -25,6 +25,8 @@ struct ImageGeometry {
     double PosX = 0;             // slice centre, file offset 3768
     double PosY = 0;             // file offset 3776
     double PosZ = 0;             // file offset 3784
+
+    bool operator==(const ImageGeometry&) const = default;
 };
 
 // Array bounds of a record: an array "0 to N" has N + 1 elements.
@@ -93,6 +95,9 @@ struct WindowRec {
     float FreehandMaxX = 0;
     float FreehandMinY = 0;
     float FreehandMaxY = 0;
+
+    // Field by field (the layout switch parks and restores whole records).
+    bool operator==(const WindowRec&) const = default;
 };
 
 // The library reports the largest pixel value in a 16-bit result that a

@@ -1,0 +1,157 @@
+// Switching between four image windows and one enlarged window with F1, on
+// a shown main window whose windows hold patients: which record is parked
+// and restored, what each window shows, and what is dropped on the way.
+#include "annotate/AnnotateState.h"
+#include "annotate/Shapes.h"
+#include "tests/shell/ShownWindowFixture.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace {
+
+using shelltest::kRampPatient;
+
+// Field by field, apart from the pixels per millimetre, which every draw
+// takes anew from the size of the window the record is shown in.
+bool SameRecord(WindowRec shown, const WindowRec& expected) {
+    shown.PixPerMmX = expected.PixPerMmX;
+    shown.PixPerMmY = expected.PixPerMmY;
+    return shown == expected;
+}
+using shelltest::kUniformPatient;
+
+class LayoutSwitch : public shelltest::ShownWindow {
+protected:
+    // Windows 0, 1 and 3 show the ramp patient, window 2 the uniform one;
+    // windows 1 and 3 each hold a shape.
+    void OpenFourWindows() {
+        Open(0, kRampPatient, 0, 0);
+        Open(1, kRampPatient, 0, 1);
+        Open(2, kUniformPatient, 0, 0);
+        Open(3, kRampPatient, 1, 0);
+        for (int i : {1, 3}) {
+            clsLine shape;
+            shape.txt = QStringLiteral("shape of window %1").arg(i);
+            WindowLines[i].push_back(shape);
+        }
+    }
+
+    void Activate(int window) {
+        QTest::mouseClick(form().Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
+        ASSERT_EQ(CurWindow, window);
+        ASSERT_EQ(QApplication::focusWidget(), form().Slika[window]);
+    }
+
+    static std::array<WindowRec, 4> Records() { return {WinRecs[0], WinRecs[1], WinRecs[2], WinRecs[3]}; }
+
+    void ExpectFourWindowsShown() {
+        EXPECT_EQ(WindowCount, 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(form().Slika[i]->isVisible()) << i;
+            EXPECT_EQ(form().Slika[i]->size(), QSize(SlikaSize, SlikaSize)) << i;
+        }
+    }
+};
+
+TEST_F(LayoutSwitch, Window2IsParkedInWindow0AndComesBackWithItsChanges) {
+    OpenFourWindows();
+    Activate(2);
+    const std::array<WindowRec, 4> before = Records();
+
+    Stroke(Qt::Key_F1);
+    EXPECT_EQ(WindowCount, 1);
+    EXPECT_EQ(CurWindow, 0);  // the focus moves of the switch made no other window active
+    EXPECT_EQ(SavedWinIndex, 2);
+    EXPECT_TRUE(SavedWinRec == before[0]);
+    EXPECT_TRUE(SameRecord(WinRecs[0], before[2]));
+    EXPECT_TRUE(form().Slika[0]->isVisible());
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(form().Slika[i]->isVisible()) << i;
+    EXPECT_EQ(form().Slika[0]->size(), QSize(2 * SlikaSize + 10, 2 * SlikaSize + 10));
+    EXPECT_TRUE(ShowsUniformPatient(0));
+    EXPECT_EQ(QApplication::focusWidget(), form().Slika[0]);
+
+    // Another image while enlarged; shapes read for window 2's old image
+    // while it was hidden must not come back with the new one.
+    Stroke(Qt::Key_Right);
+    ASSERT_EQ(WinRecs[0].CurImage, 1);
+    const WindowRec enlarged = WinRecs[0];
+    WindowLines[2].push_back(clsLine{});
+
+    Stroke(Qt::Key_F1);
+    ExpectFourWindowsShown();
+    EXPECT_EQ(CurWindow, 2);
+    EXPECT_TRUE(SameRecord(WinRecs[2], enlarged));
+    EXPECT_TRUE(WinRecs[0] == before[0]);
+    EXPECT_TRUE(WinRecs[1] == before[1]);
+    EXPECT_TRUE(WinRecs[3] == before[3]);
+    EXPECT_TRUE(ShowsUniformPatient(2));
+    EXPECT_TRUE(ShowsRampPatient(0));
+    EXPECT_TRUE(WindowLines[2].empty());
+    EXPECT_EQ(WindowLines[1].size(), 1u);
+    EXPECT_EQ(WindowLines[3].size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), form().Slika[2]);
+}
+
+TEST_F(LayoutSwitch, Window0KeepsWhatChangedWhileEnlargedAndTheParkedRecordStays) {
+    OpenFourWindows();
+    Activate(0);
+    Stroke(Qt::Key_F1);
+    ASSERT_EQ(WindowCount, 1);
+    const WindowRec parked = SavedWinRec;
+
+    form().ResetPresets();
+    form().DoCommand(12);  // the automatic preset of slot 2
+    const float offset = WinRecs[0].DispOffset;
+    ASSERT_EQ(offset, 5 * WinRecs[0].DispScale);
+    ASSERT_NE(offset, 0);
+
+    Stroke(Qt::Key_F1);
+    ExpectFourWindowsShown();
+    EXPECT_EQ(CurWindow, 0);
+    EXPECT_EQ(WinRecs[0].DispOffset, offset);
+    EXPECT_TRUE(SavedWinRec == parked);
+    EXPECT_TRUE(ShowsRampPatient(0));
+    EXPECT_TRUE(ShowsUniformPatient(2));
+}
+
+TEST_F(LayoutSwitch, ClearingAllWindowsWhileEnlargedClearsOnlyTheEnlargedOne) {
+    OpenFourWindows();
+    Activate(2);
+    const std::array<WindowRec, 4> before = Records();
+    Stroke(Qt::Key_F1);
+
+    form().DoCommand(5);
+    EXPECT_EQ(WinRecs[0].Content, 0);
+    EXPECT_TRUE(WinRecs[1] == before[1]);
+    EXPECT_TRUE(WinRecs[2] == before[2]);
+    EXPECT_TRUE(WinRecs[3] == before[3]);
+    EXPECT_TRUE(SavedWinRec == before[0]);
+
+    Stroke(Qt::Key_F1);
+    ExpectFourWindowsShown();
+    EXPECT_EQ(CurWindow, 2);
+    EXPECT_EQ(WinRecs[2].Content, 0);
+    EXPECT_TRUE(WinRecs[0] == before[0]);
+    EXPECT_TRUE(ShowsRampPatient(0));
+    EXPECT_EQ(form().Slika[2]->Image().pixel(SlikaSize / 2, SlikaSize / 2), qRgb(0, 0, 0));
+}
+
+TEST_F(LayoutSwitch, ADragInProgressIsDroppedSoItsReleaseCommitsNothing) {
+    OpenFourWindows();
+    MType = 0;  // line
+    QTest::mousePress(form().Slika[1], Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseMove(form().Slika[1], QPoint(80, 60));
+    ASSERT_TRUE(WinRecs[1].DragActive);
+    ASSERT_TRUE(form().Line1[1]->Visible);
+
+    Stroke(Qt::Key_F1);
+    EXPECT_FALSE(WinRecs[0].DragActive);
+    EXPECT_FALSE(form().Line1[0]->Visible);
+    EXPECT_FALSE(form().Line1[1]->Visible);
+    EXPECT_FALSE(form().Label1[1]->isVisible());
+    EXPECT_FALSE(form().RightPressAccepted[1]);
+}
+
+}  // namespace

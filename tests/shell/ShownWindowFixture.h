@@ -1,0 +1,120 @@
+// A shown, active and laid-out main window whose image windows hold patients
+// from a fixture folder, with helpers for real key presses on the window:
+// for the commands, the layout switch and the keyboard. A thin layer on the
+// navigation fixture (tests/viewer/NavigationFixture.h).
+//
+// The folder holds patient "ABC" (studies of 3 and 2 images, a ramp of grey
+// values up to 4095) and patient "UNI" (one study of 3 images, every pixel
+// 3000), so a window's pixels tell which patient it shows.
+#pragma once
+
+#include "platform/PictureBox.h"
+#include "tests/viewer/NavigationFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <vector>
+
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+
+namespace shelltest {
+
+constexpr int kRampPatient = 0;     // "ABC"
+constexpr int kUniformPatient = 1;  // "UNI"
+constexpr uint16_t kUniformValue = 3000;
+
+class ShownWindow : public viewertest::MainWindowTest {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new QTemporaryDir;
+        std::vector<fixtures::FolderImage> images;
+        const auto add = [&](const char* key, int study, int count, bool uniform) {
+            for (int image = 1; image <= count; ++image) {
+                fixtures::FolderImage file{key, study, image, ".ima",
+                                           fixtures::TypicalImage(std::string("Name ") + key, key, study, image)};
+                if (uniform) file.spec.pixel = [](int, int) { return kUniformValue; };
+                images.push_back(file);
+            }
+        };
+        add("ABC", 0, 3, false);
+        add("ABC", 1, 2, false);
+        add("UNI", 0, 3, true);
+        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        form_->resize(1000, 760);
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        form_->Slika[0]->setFocus();
+        QApplication::processEvents();
+        CurWindow = 0;
+    }
+
+    void Open(int window, int patient, int study = 0, int image = 0) {
+        OpenPatient(window, folder_->path(), patient, study, image);
+    }
+
+    QWindow* Window() { return form_->windowHandle(); }
+
+    // One stroke of a key as the platform delivers it to the main window.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyPress(Window(), key, modifiers);
+    }
+    void Release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyRelease(Window(), key, modifiers);
+    }
+    void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Press(key, modifiers);
+        Release(key, modifiers);
+    }
+    // A key held down: its first press, then `repeats` auto-repeated
+    // release and press pairs, then its release.
+    void Hold(Qt::Key key, int repeats) {
+        qt_handleKeyEvent(Window(), QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
+        for (int i = 0; i < repeats; ++i) {
+            qt_handleKeyEvent(Window(), QEvent::KeyRelease, key, Qt::NoModifier, QString(), true, 1);
+            qt_handleKeyEvent(Window(), QEvent::KeyPress, key, Qt::NoModifier, QString(), true, 1);
+        }
+        qt_handleKeyEvent(Window(), QEvent::KeyRelease, key, Qt::NoModifier, QString(), false, 1);
+        QApplication::processEvents();
+    }
+    // Types text into whatever window has the keyboard (capitals with Shift).
+    static void Type(QWindow* window, const QString& text) {
+        for (const QChar c : text) {
+            const char ascii = c.toLatin1();
+            QTest::keyClick(window, ascii, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+    }
+
+    // True when the window shows the uniform patient: white at two places
+    // of its middle row where the ramp patient shows two different greys.
+    bool ShowsUniformPatient(int window) {
+        const QImage& image = form_->Slika[window]->Image();
+        const QRgb left = image.pixel(image.width() * 3 / 10, image.height() / 2);
+        const QRgb right = image.pixel(image.width() * 7 / 10, image.height() / 2);
+        return left == right && left == qRgb(255, 255, 255);
+    }
+    bool ShowsRampPatient(int window) {
+        const QImage& image = form_->Slika[window]->Image();
+        const QRgb left = image.pixel(image.width() * 3 / 10, image.height() / 2);
+        const QRgb right = image.pixel(image.width() * 7 / 10, image.height() / 2);
+        return qRed(left) < qRed(right) && qRed(right) < 255;
+    }
+
+    static QTemporaryDir* folder_;
+};
+inline QTemporaryDir* ShownWindow::folder_ = nullptr;
+
+}  // namespace shelltest
