@@ -173,7 +173,10 @@ void ToolButton(MForm& form, int command) {
 const QList<ToolbarButton>& Buttons() { return kButtons; }
 
 void Build(MForm& form) {
-    for (QToolBar* toolbar : {form.Toolbar1, form.Toolbar2, form.Toolbar3, form.Toolbar4}) {
+    const std::pair<QToolBar*, const char*> toolbars[] = {
+        {form.Toolbar1, "Toolbar1"}, {form.Toolbar2, "Toolbar2"}, {form.Toolbar3, "Toolbar3"}, {form.Toolbar4, "Toolbar4"}};
+    for (const auto& [toolbar, name] : toolbars) {
+        toolbar->setObjectName(QString::fromLatin1(name));
         toolbar->setIconSize(QSize(kPictureSize, kPictureSize));
         toolbar->setMovable(false);
         toolbar->setFloatable(false);
