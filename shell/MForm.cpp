@@ -82,6 +82,9 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
+    // Hidden while still whole: hiding moves the focus, and the focused image
+    // window's focus-out calls back into the main window.
+    hide();
     if (TheMForm == this) TheMForm = nullptr;
 }
 

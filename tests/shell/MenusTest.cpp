@@ -502,6 +502,24 @@ TEST(HelpPages, StandInTheProgramsHelpFolder) {
     }
 }
 
+// ---- dialogs and closing ---------------------------------------------------------------
+
+TEST_F(Menus, TheDialogEntriesOpenTheirWindowsOverTheMainWindowAndExitClosesIt) {
+    std::vector<std::pair<QString, MForm*>> shown;
+    StartupDialogs::SetLanguageChooserOpener([&](MForm* owner) { shown.emplace_back("language", owner); });
+    StartupDialogs::SetQuickGuideOpener([&](MForm* owner) { shown.emplace_back("guide", owner); });
+    MenuServices::Current().ShowAbout = [&](MForm& owner) { shown.emplace_back("about", &owner); };
+    Trigger("mnuWorkspace_3");
+    Trigger("mnuHelp_1");
+    Trigger("mnuHelp_6");
+    const std::vector<std::pair<QString, MForm*>> expected = {
+        {"language", &form()}, {"guide", &form()}, {"about", &form()}};
+    EXPECT_EQ(shown, expected);
+
+    Trigger("mnuFile_6");
+    EXPECT_FALSE(form().isVisible());
+}
+
 // ---- favourites ----------------------------------------------------------------------------
 
 TEST_F(Menus, TheFavouritesDialogOpensBesideTheWindowWithTheSuggestedName) {
