@@ -107,14 +107,16 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// True when the press is used up here (Tab and F1 to F5 go no further).
+// True when the press is used up here: F1 to F5 always, Tab when the wheel
+// takes it (also while held down, so Qt does not move the focus instead).
 bool KeyPreview::KeyPressed(const QKeyEvent& key) {
-    const bool used = IsFunctionKey(key.key()) || KeyCommands::IsTabKey(key.key());
-    if (key.isAutoRepeat()) return IsFunctionKey(key.key());
+    const int code = key.key();
+    MouseWheel& wheel = *form_.MouseWheel1;
+    if (key.isAutoRepeat()) return IsFunctionKey(code) || (KeyCommands::IsTabKey(code) && wheel.TakesKeys());
     for (const QChar c : key.text()) Keyboard::Form_KeyPress(form_, c);
-    if (form_.MouseWheel1->TakeKeyDown(key.key(), ShiftFlags(key.modifiers()))) return used;
-    if (!IsFunctionKey(key.key())) return false;
-    RunFunctionKey(form_, key.key());
+    if (wheel.TakeKeyDown(code, ShiftFlags(key.modifiers()))) return IsFunctionKey(code) || KeyCommands::IsTabKey(code);
+    if (!IsFunctionKey(code)) return false;
+    RunFunctionKey(form_, code);
     return true;
 }
 

@@ -82,9 +82,11 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MForm::~MForm() {
-    // Hidden while still whole: hiding moves the focus, and the focused image
-    // window's focus-out calls back into the main window.
-    hide();
+    // The controls are deleted after this part of the window is gone; the
+    // focus moves their deletion causes must not call back into it.
+    delete KeyPreview1;
+    KeyPreview1 = nullptr;
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
     if (TheMForm == this) TheMForm = nullptr;
 }
 
@@ -145,6 +147,11 @@ void MForm::CreateImageWindows() {
     }
     Shape1 = new FrameShape(FormArea);
     Shape1->SetBorderColor(Qt::green);
+    // Frames lie under the image windows, the active window's frame above
+    // the others: the one enlarged window covers the frames of the windows
+    // hidden behind it.
+    Shape1->lower();
+    for (FrameShape* frame : Shape3) frame->lower();
 }
 
 void MForm::CreateWorkspacePanel() {

@@ -38,8 +38,12 @@ void MouseWheel::StopListening() {
     listening_ = false;
 }
 
+bool MouseWheel::TakesKeys() const {
+    return listening_ && connected_ && pointerInside_ && connected_->isVisible();
+}
+
 bool MouseWheel::TakeKeyDown(int keyCode, int shift) {
-    if (!listening_ || !connected_ || !pointerInside_ || !connected_->isVisible()) return false;
+    if (!TakesKeys()) return false;
     emit KeyDown(keyCode, shift);
     return true;
 }

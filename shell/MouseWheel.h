@@ -45,6 +45,8 @@ public:
     // returned, only while connected with the pointer over the connected
     // window. keyCode is a Qt::Key, shift the caller's modifier flags.
     bool TakeKeyDown(int keyCode, int shift);
+    // True while TakeKeyDown would hand a key on.
+    bool TakesKeys() const;
 
     // The classic key and button flags of a wheel event's state.
     static int ShiftFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -25,13 +25,7 @@ bool IsBlack(const PictureBox& window) {
     return image.pixel(image.width() / 2, image.height() / 2) == qRgb(0, 0, 0);
 }
 
-class Commands : public shelltest::ShownWindow {
-protected:
-    void Activate(int window) {
-        QTest::mouseClick(form().Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(CurWindow, window);
-    }
-};
+using Commands = shelltest::ShownWindow;
 
 TEST_F(Commands, CodesOutsideZeroToSixteenChangeNothing) {
     Open(0, kRampPatient);

@@ -23,11 +23,6 @@ protected:
         ShownWindow::TearDown();
     }
 
-    void Activate(int window) {
-        QTest::mouseClick(form().Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(CurWindow, window);
-    }
-
     // The pointer moves onto an image window, which connects the wheel.
     void PointAt(int window) {
         viewertest::MovePointer(form().Slika[window]);
@@ -184,6 +179,9 @@ TEST_F(Keyboard, TabAndShiftTabWrapThroughTheWindowsWhileTheWheelIsConnected) {
         EXPECT_EQ(CurWindow, step.window);
         EXPECT_EQ(QApplication::focusWidget(), form().Slika[step.window]);
     }
+    Hold(Qt::Key_Tab, 3);  // one step, and Qt moves the focus nowhere else
+    EXPECT_EQ(CurWindow, 0);
+    EXPECT_EQ(QApplication::focusWidget(), form().Slika[0]);
 
     Stroke(Qt::Key_F1);
     PointAt(0);

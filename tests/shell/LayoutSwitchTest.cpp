@@ -3,6 +3,7 @@
 // and restored, what each window shows, and what is dropped on the way.
 #include "annotate/AnnotateState.h"
 #include "annotate/Shapes.h"
+#include "platform/FrameShape.h"
 #include "tests/shell/ShownWindowFixture.h"
 
 #include <QLabel>
@@ -38,12 +39,6 @@ protected:
         }
     }
 
-    void Activate(int window) {
-        QTest::mouseClick(form().Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
-        ASSERT_EQ(CurWindow, window);
-        ASSERT_EQ(QApplication::focusWidget(), form().Slika[window]);
-    }
-
     static std::array<WindowRec, 4> Records() { return {WinRecs[0], WinRecs[1], WinRecs[2], WinRecs[3]}; }
 
     void ExpectFourWindowsShown() {
@@ -71,6 +66,11 @@ TEST_F(LayoutSwitch, Window2IsParkedInWindow0AndComesBackWithItsChanges) {
     EXPECT_EQ(form().Slika[0]->size(), QSize(2 * SlikaSize + 10, 2 * SlikaSize + 10));
     EXPECT_TRUE(ShowsUniformPatient(0));
     EXPECT_EQ(QApplication::focusWidget(), form().Slika[0]);
+    // On screen nothing of the hidden windows' frames lies over the image:
+    // the column of window 1's left frame shows the image's white.
+    const QImage screen = form().FormArea->grab().toImage();
+    const QPoint corner = form().Slika[0]->pos();
+    EXPECT_EQ(screen.pixel(corner.x() + SlikaSize + 9, corner.y() + SlikaSize), qRgb(255, 255, 255));
 
     // Another image while enlarged; shapes read for window 2's old image
     // while it was hidden must not come back with the new one.
@@ -92,6 +92,13 @@ TEST_F(LayoutSwitch, Window2IsParkedInWindow0AndComesBackWithItsChanges) {
     EXPECT_EQ(WindowLines[1].size(), 1u);
     EXPECT_EQ(WindowLines[3].size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), form().Slika[2]);
+    // The active window's green frame shows on all four sides.
+    const QImage fourWindows = form().FormArea->grab().toImage();
+    const QRect frame = form().Shape1->geometry();
+    for (const QPoint at : {QPoint(frame.center().x(), frame.top()), QPoint(frame.left(), frame.center().y()),
+                            QPoint(frame.center().x(), frame.bottom()), QPoint(frame.right(), frame.center().y())}) {
+        EXPECT_EQ(fourWindows.pixel(at), qRgb(0, 255, 0)) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(LayoutSwitch, Window0KeepsWhatChangedWhileEnlargedAndTheParkedRecordStays) {

@@ -58,3 +58,39 @@ TEST(MouseWheel, ADisabledWheelRecordsTheWindowButDoesNotListen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Key presses are handed on only while connected with the pointer over the
+// connected window.
+TEST(MouseWheel, HandsOnKeyPressesOnlyWhileThePointerIsOverTheConnectedWindow) {
+    QWidget window;
+    window.show();
+    MouseWheel wheel;
+    QSignalSpy keys(&wheel, &MouseWheel::KeyDown);
+    QEvent leave(QEvent::Leave), enter(QEvent::Enter);
+
+    EXPECT_FALSE(wheel.TakeKeyDown(Qt::Key_F1, 0));  // idle
+    wheel.WheelConnect(&window);
+    EXPECT_TRUE(wheel.TakeKeyDown(Qt::Key_Tab, 1));
+    QApplication::sendEvent(&window, &leave);  // stays connected: AutoDisconnect is off
+    EXPECT_TRUE(wheel.IsConnected());
+    EXPECT_FALSE(wheel.TakeKeyDown(Qt::Key_F1, 0));
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(wheel.TakeKeyDown(Qt::Key_F2, 0));
+    window.hide();
+    EXPECT_FALSE(wheel.TakeKeyDown(Qt::Key_F3, 0));
+
+    ASSERT_EQ(keys.count(), 2);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), int(Qt::Key_Tab));
+    EXPECT_EQ(keys.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(keys.at(1).at(0).toInt(), int(Qt::Key_F2));
+
+    MouseWheel disabled;
+    disabled.SetEnabled(false);
+    disabled.WheelConnect(&window);
+    window.show();
+    EXPECT_FALSE(disabled.TakeKeyDown(Qt::Key_F1, 0));
+}
+
+}  // namespace

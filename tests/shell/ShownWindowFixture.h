@@ -66,6 +66,13 @@ protected:
         OpenPatient(window, folder_->path(), patient, study, image);
     }
 
+    // A click on an image window makes it the active window, with the focus.
+    void Activate(int window) {
+        QTest::mouseClick(form_->Slika[window], Qt::LeftButton, {}, QPoint(20, 20));
+        ASSERT_EQ(CurWindow, window);
+        ASSERT_EQ(QApplication::focusWidget(), form_->Slika[window]);
+    }
+
     QWindow* Window() { return form_->windowHandle(); }
 
     // One stroke of a key as the platform delivers it to the main window.

@@ -1,0 +1,150 @@
+// The layout switch: a round trip from four image windows to one enlarged
+// window and back, every window showing a 512 x 512 image, on a shown main
+// window. The baseline is the render benchmark's redraw of one 512 image
+// into a 520-pixel window (BM_Promeni 512/520, plain), measured here in the
+// same run. Two 60 Hz frames are 33.3 ms.
+//
+//   BM_ToggleLayoutRoundTrip      the two switches themselves (records,
+//                                 reloads, layout)
+//   BM_ToggleLayoutRoundTripFull  the same, then the staged redraw pass the
+//                                 layout starts and the paint of the window:
+//                                 what the user waits for
+#include "bench/support/BaselineRatio.h"
+#include "platform/PictureBox.h"
+#include "shell/MForm.h"
+#include "shell/ProgramState.h"
+#include "shell/ShellState.h"
+#include "tests/support/ImageFileWriter.h"
+#include "viewer/FolderScan.h"
+#include "viewer/ImaInit.h"
+#include "viewer/ViewerProcedures.h"
+#include "viewer/ViewerState.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kMatrix = 512;
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
+
+// One patient of four 512 images, opened into windows 0 to 3 (image i in
+// window i, with its header texts on), window 2 active.
+struct Scene {
+    QTemporaryDir folder;
+    std::unique_ptr<MForm> form;
+
+    Scene() {
+        std::vector<fixtures::FolderImage> images;
+        for (int image = 1; image <= 4; ++image) {
+            fixtures::FolderImage file{"BEN", 0, image, ".ima",
+                                       fixtures::TypicalImage("Patient Name", "4272", 0, image, kMatrix)};
+            file.spec.pixel = [image](int x, int y) {
+                const int dx = x - kMatrix / 2, dy = y - kMatrix / 2;
+                return static_cast<uint16_t>(dx * dx + dy * dy < kMatrix * kMatrix / 7 ? 900 + (x * image + y) % 700
+                                                                                      : 20);
+            };
+            images.push_back(file);
+        }
+        if (!fixtures::WritePatientFolder(folder.path().toStdString(), images)) Fail("cannot write the images");
+
+        ResetProgramState();
+        form = std::make_unique<MForm>();
+        form->InitDCSlika();
+        form->InitAll();
+        TextOnImages = true;
+        form->resize(1000, 760);
+        form->show();
+        QApplication::processEvents();
+        form->LoadState = 5;
+        for (int window = 0; window < 4; ++window) Open(window);
+        CurWindow = 2;
+        Drain();
+    }
+
+    void Open(int window) {
+        CurWindow = static_cast<int16_t>(window);
+        WindowRec& rec = WinRecs[window];
+        if (ScanPatientFolder(folder.path()).isEmpty() || !TakeScannedPatient(rec, 0)) Fail("cannot scan the folder");
+        ImaInit::FillStudyList(0, false);
+        rec.CurStudy = 0;
+        if (!ImaInit::LoadStudyImages(0)) Fail("cannot list the study");
+        rec.CurImage = static_cast<int16_t>(window);
+        form->LoadSlika(static_cast<int16_t>(window), true);
+        if (rec.Content != 1 || rec.MatrixSize != kMatrix) Fail("cannot load a 512 image");
+    }
+
+    // Runs the staged redraw pass to its end and paints what changed.
+    void Drain() {
+        while (form->Timer1->isActive()) form->Timer1_Timer();
+        QApplication::processEvents();
+    }
+};
+
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+// The baseline: window 1 drawn again at 520 pixels, the offset changing on
+// every call as during a drag.
+void BM_Promeni(benchmark::State& state) {
+    Scene& scene = TheScene();
+    PictureBox& window = *scene.form->Slika[1];
+    const QSize size = window.size();
+    window.resize(520, 520);
+    SoftImages = false;
+    int step = 0;
+    for (auto _ : state) {
+        WinRecs[1].DispOffset = static_cast<float>(step++ % 64);
+        benchmark::DoNotOptimize(scene.form->Promeni(1, true));
+    }
+    window.resize(size);
+}
+BENCHMARK(BM_Promeni)->Unit(benchmark::kMicrosecond);
+
+// Arg: soft images (0/1).
+void BM_ToggleLayoutRoundTrip(benchmark::State& state) {
+    Scene& scene = TheScene();
+    SoftImages = state.range(0) != 0;
+    for (auto _ : state) {
+        scene.form->ToggleLayout();
+        scene.form->ToggleLayout();
+    }
+    if (WindowCount != 4 || CurWindow != 2) Fail("the round trip did not come back to window 2 of four");
+    scene.Drain();
+    SoftImages = false;
+}
+BENCHMARK(BM_ToggleLayoutRoundTrip)->ArgName("soft")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ToggleLayoutRoundTripFull(benchmark::State& state) {
+    Scene& scene = TheScene();
+    SoftImages = state.range(0) != 0;
+    for (auto _ : state) {
+        scene.form->ToggleLayout();
+        scene.Drain();
+        scene.form->ToggleLayout();
+        scene.Drain();
+    }
+    SoftImages = false;
+}
+BENCHMARK(BM_ToggleLayoutRoundTripFull)->ArgName("soft")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_FONT_DPI", "96", 0);
+    QApplication app(argc, argv);
+    return bench_support::RunWithBaseline(argc, argv, "BM_Promeni");
+}
