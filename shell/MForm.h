@@ -20,6 +20,8 @@
 //   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
+//   shell/Menus.cpp             the menu bar, DoText, the Language entry
+//   shell/Toolbars.cpp          the four toolbars and the preset popup
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
 #pragma once
 
@@ -43,6 +45,7 @@ class FrameShape;
 class TabStrip;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QToolBar;
@@ -196,14 +199,20 @@ public:
 
     // ---- the tools panel's drawing settings (annotate/ToolsPanelPreviews) -------
     void ctlTools1_ParamChanged() { ToolsPanelPreviews::ApplyDrawingSettings(*this); }
+    // ---- menus and toolbars (shell/Menus, shell/Toolbars) ---------------------
+    void mnuFav_Click(int index);  // the Favorites menu's handler, also for the favourites' entries
+    void LangMakeMenu();           // shows the Language entry when language packs exist (shell/Menus)
+    QMenu* mnuFav = nullptr;       // the Favorites menu; its entries are mnuFav(0), mnuFav(1), ...
+    // Hidden labels holding the texts DoText shows for the options' states.
+    std::array<QLabel*, 13> labTxt{};
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void PrintPanelGetImage();                      // the active window into the print frame
     void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
     void LoadActiveText();                          // the active patient's notes
-    void LangMakeMenu();
     void MakeFavMenu();
+    bool LoadFavorites(const QString& Fname);  // the favourite Fname into the active window
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
 

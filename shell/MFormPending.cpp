@@ -6,10 +6,8 @@
 #include "annotate/PrintPanel.h"
 
 void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }
-void MForm::ShowOptionCheck(int, bool) {}
 void MForm::LoadActiveText() {}
-void MForm::LangMakeMenu() {}
 void MForm::MakeFavMenu() {}
+bool MForm::LoadFavorites(const QString&) { return false; }
 void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
-void MForm::SetToolbar2Picture(int, int) {}

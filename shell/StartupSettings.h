@@ -77,6 +77,9 @@ QString ReadLangFilePath();
 bool ReadQuickGuide();
 void SaveCurrentFolder(const QString& folder);
 
+// The Workspace menu's side of the workspace panel.
+void SaveLeftSideWorkspace(bool left);
+
 // The window's rectangle in pixels: start with the saved position and size
 // applied where they were saved (twips divided by the screen factors, to the
 // nearest pixel).

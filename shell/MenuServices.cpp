@@ -1,0 +1,59 @@
+#include "shell/MenuServices.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMenu>
+#include <QUrl>
+
+namespace MenuServices {
+
+namespace {
+
+// The platform's save dialog: default extension "bmp", the bitmap filter,
+// opened on the suggested name. Overwriting is asked about by the caller,
+// which also knows the files that must never be overwritten.
+QString ChooseBmpFileInDialog(QWidget* owner, const QString& suggestedName) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    dialog.setNameFilter(QStringLiteral("Bitmap *.BMP (*.BMP *.bmp)"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ExecPopup(QMenu& menu, const QPoint& globalPos) { menu.exec(globalPos); }
+
+// Until the about box and the favourites dialog exist, opening one shows
+// nothing.
+void NoAboutBox(MForm&) {}
+void NoFavoritesDialog(MForm&, FavoritesMode, const QString&, const QPoint&) {}
+
+Services ProgramServices() {
+    Services services;
+    services.ChooseBmpFile = ChooseBmpFileInDialog;
+    services.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.PopupMenu = ExecPopup;
+    services.ShowAbout = NoAboutBox;
+    services.ShowFavorites = NoFavoritesDialog;
+    return services;
+}
+
+}  // namespace
+
+Services& Current() {
+    static Services services = ProgramServices();
+    return services;
+}
+
+void ResetServices() { Current() = ProgramServices(); }
+
+QString ProgramFolder() {
+    const QString& folder = Current().ProgramFolder;
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+}  // namespace MenuServices
