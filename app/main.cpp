@@ -1,6 +1,8 @@
 // Vantorel: a viewer for MR images.
 #include "shell/CommandLine.h"
 #include "shell/MForm.h"
+#include "shell/StartupDialogs.h"
+#include "texts/QuickGuide.h"
 
 #include <QApplication>
 
@@ -9,6 +11,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The start-up sequencer opens a folder named on the command line.
     SetProgramCommandLine(JoinCommandLineArguments(QApplication::arguments().mid(1)));
+    // The start-up's stage 3 shows the quick guide, which hands back itself.
+    StartupDialogs::SetQuickGuideOpener([](MForm* form) {
+        if (form) ShowQuickGuide(*form);
+    });
     MForm window;
     window.Form_Load();
     window.show();
