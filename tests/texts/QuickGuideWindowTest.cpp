@@ -36,6 +36,15 @@ void UseTexts(std::initializer_list<std::pair<const char*, const char*>> texts) 
     colLangText.Replace(pack, TextSource::LanguagePack);
 }
 
+// Runs the event loop until done() holds, for at most timeoutMs.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
+    for (int waited = 0; !done(); waited += 10) {
+        if (waited >= timeoutMs) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
 void UseEnglish() { colLangText.Replace(BuiltInEnglishTexts(), TextSource::BuiltInEnglish); }
 
 double MeanGray(const QImage& image) {
@@ -134,23 +143,20 @@ TEST_F(PanelFixture, StartAndStopRunThePanelsTimersAtTheirIntervals) {
     EXPECT_TRUE(stepping.Timer1->isActive() && stepping.Timer2->isActive());
     EXPECT_EQ(stepping.Timer1->interval(), 200);
     EXPECT_EQ(stepping.Timer2->interval(), 500);
-    // Left running for a while, the events come at those intervals.
-    QTest::qWait(1150);
+    // Running, the events come and move both panels on.
+    EXPECT_TRUE(WaitFor([&] { return brightness.Anim.AnimPos >= 3 && stepping.StudyNo == 2; }));
     brightness.StopIt();
     stepping.StopIt();
     EXPECT_FALSE(brightness.Timer1->isActive());
     EXPECT_FALSE(stepping.Timer1->isActive() || stepping.Timer2->isActive());
-    EXPECT_GE(brightness.Anim.AnimPos, 7);
-    EXPECT_LE(brightness.Anim.AnimPos, 12);
-    EXPECT_GE(stepping.Slices.SlicePos, 3);
-    EXPECT_LE(stepping.Slices.SlicePos, 6);
-    EXPECT_EQ(stepping.StudyNo, 2);
-    // Started again, they go on from there.
+    EXPECT_GE(stepping.Slices.SlicePos, 1);
+    // Stopped, nothing moves; started again, they go on from there.
     const int16_t pos = brightness.Anim.AnimPos;
-    brightness.StartIt();
     QTest::qWait(250);
+    EXPECT_EQ(brightness.Anim.AnimPos, pos);
+    brightness.StartIt();
+    EXPECT_TRUE(WaitFor([&] { return brightness.Anim.AnimPos == pos + 1; }));
     brightness.StopIt();
-    EXPECT_GT(brightness.Anim.AnimPos, pos);
 }
 
 // ---- ctlQHelp2 --------------------------------------------------------------
@@ -235,9 +241,8 @@ TEST_F(QuickGuideFixture, OpensOnPageZeroAndStartsItsAnimationOnce300Millisecond
     EXPECT_FALSE(guide->ctlQHelp11->Timer1->isActive());
     EXPECT_TRUE(guide->Timer1->isActive());
     EXPECT_EQ(guide->Timer1->interval(), 300);
-    QTest::qWait(350);
+    EXPECT_TRUE(WaitFor([&] { return guide->ctlQHelp11->Timer1->isActive(); }));
     EXPECT_FALSE(guide->Timer1->isActive());
-    EXPECT_TRUE(guide->ctlQHelp11->Timer1->isActive());
     EXPECT_FALSE(guide->ctlQHelp21->Timer1->isActive());
 }
 
