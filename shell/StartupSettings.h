@@ -75,6 +75,7 @@ int ReadTabStrip();
 void SaveTabStrip(int tab);
 QString ReadLangFilePath();
 bool ReadQuickGuide();
+void SaveQuickGuide(bool doNotShow);  // the quick guide's box, at once
 void SaveCurrentFolder(const QString& folder);
 
 // The Workspace menu's side of the workspace panel.
