@@ -203,6 +203,10 @@ void CommitText(MForm& form, int index, double x, double y) {
     shape.txt = box->text();
     shape.TxtX = static_cast<float>(box->x() + picFont.TextWidth(shape.txt) / 2);
     shape.TxtY = static_cast<float>(box->y() + picFont.TextHeight(shape.txt) / 2);
+    // A hidden box that holds the focus hands it to the next control, which
+    // may be another image window that would then become the active one: the
+    // box's own window takes it back first.
+    if (box->hasFocus()) form.Slika[index]->setFocus();
     box->hide();
     Store(form, index, shape);
 }

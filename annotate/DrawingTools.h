@@ -47,6 +47,10 @@ void MoveArrow(MForm& form, int index, double x0, double y0, double x, double y)
 // measures the figure's area. Button and shift are not used.
 void ImageMouseUp(MForm& form, int index, int button, int shift, double x, double y);
 
+// Commits a text annotation being typed (TextEditWindow >= 0), as its right
+// release does, before another tool is chosen; afterwards none is open.
+void CommitOpenText(MForm& form);
+
 // Places the distance label beside the start (x0, y0) of a line to (x, y),
 // inside the window.
 void CenterLabel(MForm& form, QLabel* label, int index, double x0, double y0, double x, double y);

@@ -1,7 +1,7 @@
 #include "annotate/FavoritesDialog.h"
 
 #include "annotate/FavoritesFile.h"
-#include "platform/MessageBox.h"
+#include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
@@ -105,7 +105,7 @@ void frmFavorites::RefreshFileList() {
 }
 
 void frmFavorites::Tell(const QString& message) {
-    MessageBox::Show(this, {message, windowTitle().trimmed(), MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation});
+    MsgBox::Show({this, message, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, windowTitle().trimmed()});
 }
 
 // Add: a name that cannot name a file in the favourites folder is refused
@@ -121,10 +121,10 @@ void frmFavorites::Command1_Click() {
     }
     const QString file = name + QStringLiteral(".fav");
     if (QFile::exists(FavoritesFolder + file)) {
-        const MessageBox::Answer answer = MessageBox::Show(
-            this, {name + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
-                   QStringLiteral("Save Favorites"), MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation});
-        if (answer != MessageBox::Answer::Yes) return;
+        const MsgBox::Answer answer =
+            MsgBox::Show({this, name + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                          MsgBox::Buttons::YesNo, MsgBox::Icon::Exclamation, QStringLiteral("Save Favorites")});
+        if (answer != MsgBox::Answer::Yes) return;
     }
     const FavoritesFile::SaveResult saved = owner_->SaveFavorites(file);
     if (!saved.saved) {

@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kFixedEntries = 3;  // Add to Favorites, Delete Favorites, a separator line
 
-QMenu* CreateFavoritesMenu(MForm& form) {
-    auto* menu = new QMenu(QStringLiteral("F&avorites"), &form);
-    menu->setObjectName(QStringLiteral("mnuFav"));
-    menu->addAction(QStringLiteral("Add to Favorites"))->setObjectName(QStringLiteral("mnuFav_0"));
-    menu->addAction(QStringLiteral("Delete Favorites"))->setObjectName(QStringLiteral("mnuFav_1"));
-    menu->addSeparator()->setObjectName(QStringLiteral("mnuFav_2"));
-    return menu;
-}
-
 // The study rows the record cached for its current patient, as the study
 // list shows them; no row is selected.
 void ListCachedStudyRows(MForm& form, const WindowRec& rec) {
@@ -67,11 +58,14 @@ bool MForm::LoadFavorites(const QString& Fname) {
 }
 
 void MForm::MakeFavMenu() {
-    if (!mnuFav) mnuFav = CreateFavoritesMenu(*this);
+    if (!mnuFav) return;
     const QList<QAction*> entries = mnuFav->actions();
     for (qsizetype i = kFixedEntries; i < entries.size(); ++i) {
+        // Unnamed at once, so a lookup by name finds only the new entry; deleted
+        // later, as it may be the entry whose click is running.
         mnuFav->removeAction(entries[i]);
-        entries[i]->deleteLater();  // it may be the entry whose click is running
+        entries[i]->setObjectName(QString());
+        entries[i]->deleteLater();
     }
     if (FavoritesFolder.isEmpty()) return;
     for (const QString& file : FavoritesFile::FileNames(FavoritesFolder)) {

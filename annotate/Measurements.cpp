@@ -2,7 +2,7 @@
 
 #include "annotate/MeasurementFile.h"
 #include "annotate/Shapes.h"
-#include "platform/MessageBox.h"
+#include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
 #include "viewer/ViewerProcedures.h"
@@ -24,8 +24,12 @@ void SaveMeasurement(MForm& form) {
     const MeasurementFile::SaveResult result =
         MeasurementFile::Save(rec.Folder + name, rec.DispOffset, rec.DispScale, WindowLines[CurWindow]);
     if (result.saved) return;
-    MessageBox::Show(&form, {result.error, QStringLiteral("Vantorel"), MessageBox::Buttons::Ok,
-                             MessageBox::Icon::Exclamation});
+    MsgBox::Request message;
+    message.owner = &form;
+    message.prompt = result.error;
+    message.icon = MsgBox::Icon::Exclamation;
+    message.title = QStringLiteral("Vantorel");
+    MsgBox::Show(message);
 }
 
 void ReadMeasurementFile(MForm& form, int16_t index) {

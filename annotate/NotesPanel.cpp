@@ -1,7 +1,7 @@
 #include "annotate/NotesPanel.h"
 
 #include "annotate/NotesFile.h"
-#include "platform/MessageBox.h"
+#include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "shell/MForm.h"
 #include "shell/MFormFocus.h"
@@ -96,7 +96,7 @@ void ctlNotes::Bind(const QString& path, const QString& text) {
 void ctlNotes::TellWriteFailedOnce(const QString& message) {
     if (failureReported_) return;
     failureReported_ = true;  // before the message: it takes the focus from the box
-    MessageBox::Show(window(), {message, QStringLiteral("Vantorel"), MessageBox::Buttons::Ok, MessageBox::Icon::Exclamation});
+    MsgBox::Show({window(), message, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
 }
 
 void ctlNotes::Text1_GotFocus() { NotesFocused = true; }

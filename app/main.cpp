@@ -2,6 +2,8 @@
 #include "platform/TerminationSignals.h"
 #include "shell/CommandLine.h"
 #include "shell/MForm.h"
+#include "shell/StartupDialogs.h"
+#include "texts/QuickGuide.h"
 
 #include <QApplication>
 
@@ -10,6 +12,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The start-up sequencer opens a folder named on the command line.
     SetProgramCommandLine(JoinCommandLineArguments(QApplication::arguments().mid(1)));
+    // The start-up's stage 3 shows the quick guide, which hands back itself.
+    StartupDialogs::SetQuickGuideOpener([](MForm* form) {
+        if (form) ShowQuickGuide(*form);
+    });
     MForm window;
     // Logout, shutdown, a closed terminal or Ctrl+C close the window as the
     // user would, so its settings are saved; installed before anything of

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
 #include "shell/MForm.h"
+#include "shell/Menus.h"
 #include "shell/Presets.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
@@ -248,10 +249,10 @@ void ToggleTextOverlay(MForm& form) {
     form.Osvezi();
 }
 
-// Least body until the menus exist.
-void DoText(MForm&) {}
-
 // The tools panel shows or hides its expert controls.
 void SetExpertMode(MForm& form) { form.ctlTools1->SetExpertMode(); }
+
+// The captions belong to the menus.
+void DoText(MForm& form) { Menus::DoText(form); }
 
 }  // namespace modTools

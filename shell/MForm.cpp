@@ -11,7 +11,9 @@
 #include "platform/Twips.h"
 #include "shell/Keyboard.h"
 #include "shell/LayoutGeometry.h"
+#include "shell/Menus.h"
 #include "shell/MouseWheel.h"
+#include "shell/Toolbars.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,6 +105,8 @@ MForm::MForm(QWidget* parent) : QMainWindow(parent) {
     TheMForm = this;
     setWindowTitle(QStringLiteral("Vantorel"));
     CreateControls();
+    Toolbars::Build(*this);
+    Menus::Build(*this);
     ConnectEvents();
 }
 

@@ -20,6 +20,8 @@
 //   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
+//   shell/Menus.cpp             the menu bar, DoText, the Language entry
+//   shell/Toolbars.cpp          the four toolbars and the preset popup
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features
@@ -168,10 +170,9 @@ public:
     // Makes the favourite Fname the active window's record and shows it;
     // false, the window untouched, when the file cannot be read whole.
     bool LoadFavorites(const QString& Fname);
-    // Rebuilds the favourites' entries of mnuFav (made when missing): entries
-    // 0 to 2 stay, one entry per ".fav" file of FavoritesFolder follows.
+    // Rebuilds the favourites' entries of mnuFav: entries 0 to 2 stay, one
+    // entry per ".fav" file of FavoritesFolder follows.
     void MakeFavMenu();
-    QMenu* mnuFav = nullptr;  // the Favorites menu; its entries are mnuFav(0), mnuFav(1), ...
 
     // ---- drawing tools (annotate/DrawingTools) ----------------------------------
     void ImageMouseUp(int index, int button, int shift, double x, double y) {
@@ -216,13 +217,17 @@ public:
 
     // ---- the tools panel's drawing settings (annotate/ToolsPanelPreviews) -------
     void ctlTools1_ParamChanged() { ToolsPanelPreviews::ApplyDrawingSettings(*this); }
+    // ---- menus and toolbars (shell/Menus, shell/Toolbars) ---------------------
+    void mnuFav_Click(int index);  // the Favorites menu's handler, also for the favourites' entries
+    void LangMakeMenu();           // shows the Language entry when language packs exist (shell/Menus)
+    QMenu* mnuFav = nullptr;       // the Favorites menu; its entries are mnuFav(0), mnuFav(1), ...
+    // Hidden labels holding the texts DoText shows for the options' states.
+    std::array<QLabel*, 13> labTxt{};
 
     // ---- procedures whose behaviour comes with later features -----------------
     // (shell/MFormPending.cpp: each keeps the callers whole and testable)
     void PrintPanelGetImage();                      // the active window into the print frame
     void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
-    void mnuFav_Click(int index);                   // the Favorites menu's handler
-    void LangMakeMenu();
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
 

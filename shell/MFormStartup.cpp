@@ -144,6 +144,8 @@ void LanguageStage(MForm& form) {
     } else {
         form.LangLoadFile(path);
     }
+    // The texts just applied name no option's state until DoText runs.
+    form.DoText();
     StartStageTimer(form, 2);
 }
 
@@ -252,6 +254,8 @@ void MForm::Form_Load() {
         PrinterExists = SharedPrinter::AnyPrinterInstalled();
         QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);
     });
+    // The toggle entries name the options' states from the start.
+    DoText();
 
     LoadState = 0;
     Timer2->start();

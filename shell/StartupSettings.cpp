@@ -83,6 +83,9 @@ QString ReadLangFilePath() { return SettingsStore::GetText(QStringLiteral("LangF
 
 bool ReadQuickGuide() { return SettingsStore::GetBool(QStringLiteral("QuickGuide"), false); }
 
+void SaveLeftSideWorkspace(bool left) { SettingsStore::SaveBool(QStringLiteral("LeftSideWorkspace"), left); }
+void SaveQuickGuide(bool doNotShow) { SettingsStore::SaveBool(QStringLiteral("QuickGuide"), doNotShow); }
+
 void SaveCurrentFolder(const QString& folder) { SettingsStore::SaveText(QStringLiteral("CurrentFolder"), folder); }
 
 QRect ApplySavedPlacement(const QRect& start, const SavedPlacement& saved, double twipsPerPixelX,

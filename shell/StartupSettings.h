@@ -75,7 +75,11 @@ int ReadTabStrip();
 void SaveTabStrip(int tab);
 QString ReadLangFilePath();
 bool ReadQuickGuide();
+void SaveQuickGuide(bool doNotShow);  // the quick guide's box, at once
 void SaveCurrentFolder(const QString& folder);
+
+// The Workspace menu's side of the workspace panel.
+void SaveLeftSideWorkspace(bool left);
 
 // The window's rectangle in pixels: start with the saved position and size
 // applied where they were saved (twips divided by the screen factors, to the

@@ -481,8 +481,8 @@ TEST_F(DrawingToolsTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheShapesAndS
     }
 
     ASSERT_EQ(messages_.seen.size(), 1u);
-    EXPECT_TRUE(messages_.seen[0].Text.contains(QDir::toNativeSeparators(MeasurementFilePath())))
-        << messages_.seen[0].Text.toStdString();
+    EXPECT_TRUE(messages_.seen[0].prompt.contains(QDir::toNativeSeparators(MeasurementFilePath())))
+        << messages_.seen[0].prompt.toStdString();
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), old);
     EXPECT_EQ(WindowLines[0].size(), 2u);
@@ -502,7 +502,7 @@ TEST_F(DrawingToolsTest, ASaveIntoAFolderThatIsGoneSaysSoOnceAndKeepsTheShapes) 
     blocker.close();
 
     Tool(2);
-    const QString prompt = messages_.seen.empty() ? QString() : messages_.seen[0].Text;
+    const QString prompt = messages_.seen.empty() ? QString() : messages_.seen[0].prompt;
     const size_t messageCount = messages_.seen.size();
     QFile::remove(dir_.path());
     QDir().rename(moved, dir_.path());

@@ -3,7 +3,7 @@
 #include "annotate/FavoritesDialog.h"
 #include "annotate/FavoritesFile.h"
 #include "annotate/NotesPanel.h"
-
+#include "shell/MenuServices.h"
 #include "tests/annotate/FavoriteFixtures.h"
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
@@ -11,6 +11,7 @@
 #include "texts/TextCollection.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -183,6 +185,36 @@ TEST_F(Favorites, TheMenuListsTheFolderAndItsEntriesLoad) {
     EXPECT_EQ(MenuEntries(), QStringList({expected[0], expected[1], expected[2], "mnuFav_3=b"}));
 }
 
+TEST_F(Favorites, AddedFromTheMenuAFavouriteIsListedThereAndLoadsFromIt) {
+    MenuServices::ResetServices();  // the program's own favourites dialog
+    Open(0, kABC, 0, 29);
+    QString suggested;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmFavorites*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        suggested = dialog->Text1->text();
+        dialog->Text1->setText("Anna thirty");
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    });
+    // Whatever happens above, no modal loop outlives the test.
+    QTimer::singleShot(5000, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+    });
+
+    form_->findChild<QAction*>("mnuFav_0")->trigger();
+
+    EXPECT_EQ(suggested, "ABC-0-29 ANNA");
+    EXPECT_TRUE(QFile::exists(FavoritesFolder + "Anna thirty.fav"));
+    QAction* entry = form_->findChild<QAction*>("mnuFav_3");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->text(), "Anna thirty");
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    entry->trigger();
+    EXPECT_EQ(CurWindow, 1);
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
+}
+
 // ---- the dialog ------------------------------------------------------------------
 
 class FavoritesDialog : public Favorites {
@@ -269,7 +301,7 @@ TEST_F(FavoritesDialog, RefusesNamesThatAreNoFileOfTheFolderAndStaysOpen) {
         QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
         EXPECT_TRUE(dialog_->isVisible()) << name.toStdString();
         ASSERT_FALSE(messages.seen.empty()) << name.toStdString();
-        EXPECT_TRUE(messages.seen.back().Text.startsWith(name)) << name.toStdString();
+        EXPECT_TRUE(messages.seen.back().prompt.startsWith(name)) << name.toStdString();
     }
     EXPECT_EQ(messages.seen.size(), 7u);
     EXPECT_TRUE(FavouriteFiles().isEmpty());
@@ -283,39 +315,39 @@ TEST_F(FavoritesDialog, RefusesNamesThatAreNoFileOfTheFolderAndStaysOpen) {
 
 TEST_F(FavoritesDialog, AnExistingNameIsReplacedOnlyAfterYes) {
     ASSERT_TRUE(Put(FavoritesFolder + "Anna.fav", "old"));
-    MessageRecorder messages(MessageBox::Answer::No);
+    MessageRecorder messages(MsgBox::Answer::No);
     AddAs("Anna");
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
 
     ASSERT_EQ(messages.seen.size(), 1u);
-    const MessageBox::Message& question = messages.seen[0];
-    EXPECT_EQ(question.Text, "Anna already exists.\r\nDo you want to replace it?");
-    EXPECT_EQ(question.Title, "Save Favorites");
-    EXPECT_EQ(question.Kind, MessageBox::Buttons::YesNo);
-    EXPECT_EQ(question.Symbol, MessageBox::Icon::Exclamation);
+    const MsgBox::Request& question = messages.seen[0];
+    EXPECT_EQ(question.prompt, "Anna already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(question.title, "Save Favorites");
+    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
+    EXPECT_EQ(question.icon, MsgBox::Icon::Exclamation);
     EXPECT_EQ(Content(FavoritesFolder + "Anna.fav"), "old");
     EXPECT_TRUE(dialog_->isVisible());
 
-    messages.answer = MessageBox::Answer::Yes;
+    messages.answer = MsgBox::Answer::Yes;
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
     EXPECT_EQ(Content(FavoritesFolder + "Anna.fav"), FavoritesFile::Write(WinRecs[0]));
     EXPECT_FALSE(dialog_->isVisible());
 }
 
 TEST_F(FavoritesDialog, ASaveThatFailsIsReportedAndTheDialogStays) {
-    MessageRecorder messages(MessageBox::Answer::Yes);
+    MessageRecorder messages(MsgBox::Answer::Yes);
     ASSERT_TRUE(QDir(FavoritesFolder).mkdir("taken.fav"));
     AddAs("taken");
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 2u);  // the question, then the failure
-    EXPECT_TRUE(messages.seen[1].Text.contains(QDir::toNativeSeparators(FavoritesFolder + "taken.fav")));
+    EXPECT_TRUE(messages.seen[1].prompt.contains(QDir::toNativeSeparators(FavoritesFolder + "taken.fav")));
     EXPECT_TRUE(dialog_->isVisible());
 
     FavoritesFolder = dir_.path() + "/gone/";
     AddAs("Anna");
     QTest::mouseClick(dialog_->Command1, Qt::LeftButton);
     ASSERT_EQ(messages.seen.size(), 3u);
-    EXPECT_TRUE(messages.seen[2].Text.contains(QDir::toNativeSeparators(FavoritesFolder + "Anna.fav")));
+    EXPECT_TRUE(messages.seen[2].prompt.contains(QDir::toNativeSeparators(FavoritesFolder + "Anna.fav")));
     EXPECT_TRUE(dialog_->isVisible());
 }
 

@@ -191,7 +191,7 @@ TEST_F(NotesPanel, ANoteThatCannotBeWrittenStaysAndTheUserIsToldOnce) {
 
     TakePatient(kXY);
     ASSERT_EQ(messages.seen.size(), 1u);
-    EXPECT_TRUE(messages.seen[0].Text.contains(QDir::toNativeSeparators(NotesOf("ABC"))));
+    EXPECT_TRUE(messages.seen[0].prompt.contains(QDir::toNativeSeparators(NotesOf("ABC"))));
     EXPECT_EQ(Shown(), "keep me");
     EXPECT_EQ(notes_->NotesFile, NotesOf("ABC"));
 

@@ -519,10 +519,12 @@ TEST_F(ToolsPanel, TheFileNameGrowsToTheLeftAndTheReadoutToTheRightAlsoWhileHidd
 TEST_F(ToolsPanel, TheToolIconIsTheToolToolbarsPictureOfTheCurrentTool) {
     // The tool toolbar's buttons as the main window lists them; button k has
     // a picture of its own colour.
+    const QList<QAction*> buttons = form_->Toolbar2->actions();
+    ASSERT_EQ(buttons.size(), 20);
     for (int k = 1; k <= 20; ++k) {
         QPixmap picture(16, 16);
         picture.fill(QColor(10 * k, 0, 0));
-        form_->Toolbar2->addAction(QIcon(picture), QString());
+        buttons[k - 1]->setIcon(QIcon(picture));
     }
     StoreText("MType", "2");  // the text tool: button 18
     StartUp();

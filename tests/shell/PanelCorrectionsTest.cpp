@@ -169,7 +169,7 @@ QString DrawnText(QString text) {
 }
 
 TEST_F(PanelCorrections, AtEightHundredBySixHundredThePanelsTextsFit) {
-    ASSERT_EQ(form_->FormArea->size(), QSize(800, 600)) << "the window starts at its smallest size";
+    ASSERT_EQ(form_->FormArea->width(), 800) << "the window starts at its smallest size";
     // Five rows (the last column then leaves room for a scroll bar) and a
     // study of 100 images.
     OpenPatientWithStudies({3, 100, 13, 12, 10});

@@ -3,11 +3,12 @@
 // main window just constructed, not loaded and not shown. Specialised
 // fixtures (a patient folder, windows with images, real mouse input) are
 // thin layers on this one. Whatever a test replaces for its run (start-up
-// dialog openers, the default locale, an override cursor) is put back here
-// after each test.
+// dialog openers, the menus' services, the default locale, an override
+// cursor) is put back here after each test.
 #pragma once
 
 #include "shell/MForm.h"
+#include "shell/MenuServices.h"
 #include "shell/ProgramState.h"
 #include "shell/StartupDialogs.h"
 
@@ -49,6 +50,7 @@ protected:
         form_.reset();
         StartupDialogs::SetLanguageChooserOpener({});
         StartupDialogs::SetQuickGuideOpener({});
+        MenuServices::ResetServices();
         QLocale::setDefault(startLocale_);
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         ResetProgramState();

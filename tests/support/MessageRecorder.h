@@ -2,25 +2,25 @@
 // a test never runs a modal loop.
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "platform/MsgBox.h"
 
 #include <vector>
 
 class MessageRecorder {
 public:
-    explicit MessageRecorder(MessageBox::Answer answer = MessageBox::Answer::Ok) : answer(answer) {
-        previous_ = MessageBox::SetHandler([this](QWidget*, const MessageBox::Message& message) {
-            seen.push_back(message);
+    explicit MessageRecorder(MsgBox::Answer answer = MsgBox::Answer::Ok) : answer(answer) {
+        previous_ = MsgBox::SetFunction([this](const MsgBox::Request& request) {
+            seen.push_back(request);
             return this->answer;
         });
     }
-    ~MessageRecorder() { MessageBox::SetHandler(previous_); }
+    ~MessageRecorder() { MsgBox::SetFunction(previous_); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-    MessageBox::Answer answer;              // given to every message
-    std::vector<MessageBox::Message> seen;  // every message, in order
+    MsgBox::Answer answer;              // given to every message
+    std::vector<MsgBox::Request> seen;  // every message, in order
 
 private:
-    MessageBox::Handler previous_;
+    MsgBox::Function previous_;
 };

@@ -1,0 +1,70 @@
+#include "shell/MenuServices.h"
+
+#include "annotate/FavoritesDialog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMenu>
+#include <QUrl>
+
+namespace MenuServices {
+
+namespace {
+
+// The platform's save dialog: default extension "bmp", the bitmap filter,
+// opened on the suggested name. Overwriting is asked about by the caller,
+// which also knows the files that must never be overwritten.
+QString ChooseBmpFileInDialog(QWidget* owner, const QString& suggestedName) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    dialog.setNameFilter(QStringLiteral("Bitmap *.BMP (*.BMP *.bmp)"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ExecPopup(QMenu& menu, const QPoint& globalPos) { menu.exec(globalPos); }
+
+// Until the about box exists, opening it shows nothing.
+void NoAboutBox(MForm&) {}
+
+void ShowFavoritesDialog(MForm& owner, FavoritesMode mode, const QString& suggestedName, const QPoint& topLeft) {
+    frmFavorites dialog(&owner);
+    dialog.move(topLeft);
+    if (mode == FavoritesMode::Add) {
+        dialog.AddFav(suggestedName);
+    } else {
+        dialog.DelFav();
+    }
+    dialog.exec();
+}
+
+Services ProgramServices() {
+    Services services;
+    services.ChooseBmpFile = ChooseBmpFileInDialog;
+    services.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.PopupMenu = ExecPopup;
+    services.ShowAbout = NoAboutBox;
+    services.ShowFavorites = ShowFavoritesDialog;
+    return services;
+}
+
+}  // namespace
+
+Services& Current() {
+    static Services services = ProgramServices();
+    return services;
+}
+
+void ResetServices() { Current() = ProgramServices(); }
+
+QString ProgramFolder() {
+    const QString& folder = Current().ProgramFolder;
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+}  // namespace MenuServices
