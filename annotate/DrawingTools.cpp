@@ -458,7 +458,10 @@ void ReleaseTextBoxes(MForm& form) {
     CommitOpenText(form);
     for (QLineEdit* box : form.txtPP) {
         if (!box) continue;
-        for (TextBoxFocusWatch* watch : box->findChildren<TextBoxFocusWatch*>(Qt::FindDirectChildrenOnly)) delete watch;
+        // The watch has no meta-object of its own, so findChildren would take
+        // every child for one: it is told apart by its C++ type.
+        const QObjectList children = box->children();
+        for (QObject* child : children) delete dynamic_cast<TextBoxFocusWatch*>(child);
     }
 }
 
