@@ -230,6 +230,7 @@ public:
     void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
     void LangInitTextEng();
     void LangLoadFile(const QString& path);
+    void LangChangeText();  // applies colLangText to the main window and its panels
 
     // ---- printing (annotate/PrintPanel.cpp) ------------------------------------
     void BrisiImaTmp();  // deletes the print panel's temporary bitmaps
