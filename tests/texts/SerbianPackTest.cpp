@@ -68,8 +68,9 @@ protected:
     PackResult pack_;
 };
 
-TEST_F(SerbianPack, IsValidUtf8SoNoLetterIsReadAsWindows1252) {
+TEST_F(SerbianPack, StartsWithTheMarkerLineAndIsValidUtf8SoNoLetterIsReadAsWindows1252) {
     const QByteArray bytes = ReadAll(SourcePackPath());
+    EXPECT_EQ(bytes.left(bytes.indexOf("\r\n")), QByteArray(kPackMarker));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString decoded = utf8(bytes);
     EXPECT_FALSE(utf8.hasError());
