@@ -3,7 +3,7 @@
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
 #include "annotate/SharedPrinter.h"
-#include "platform/MessageBox.h"
+#include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenPointer.h"
@@ -345,10 +345,10 @@ void ctlPrint::Print() {
         FocusBack();
         return;
     }
-    const MessageBox::Answer answer = MessageBox::Show(
-        window(), {QStringLiteral("     Print selected images ?"), QCoreApplication::applicationName(),
-                   MessageBox::Buttons::YesNo, MessageBox::Icon::None});
-    if (answer != MessageBox::Answer::Yes) return;
+    const MsgBox::Answer answer =
+        MsgBox::Show({window(), QStringLiteral("     Print selected images ?"), MsgBox::Buttons::YesNo,
+                      MsgBox::Icon::None, QCoreApplication::applicationName()});
+    if (answer != MsgBox::Answer::Yes) return;
 
     const std::vector<PrintPageCell> cells =
         ComposePrintPage(PrintPanel, PrintPanel.PrintPageWidth, PrintPanel.PrintPageHeight);
