@@ -387,7 +387,7 @@ void ctlPrint::LangChangeText() {
     }
 }
 
-void ctlPrint::GetObjectText1(int16_t x) {
+TextWalkResult ctlPrint::GetObjectText1(int16_t x) {
     // In the order of the keys the panel's texts have (x200 to x206).
     QList<ControlDescription> controls;
     const auto button = [](const QString& name, int index, const QString& caption, const QString& tip) {
@@ -405,7 +405,7 @@ void ctlPrint::GetObjectText1(int16_t x) {
     check.TypeName = QStringLiteral("CheckBox");
     check.Name = QStringLiteral("chkPrint");
     controls.append(check);
-    CollectControlTexts(controls, x);
+    return CollectControlTexts(controls, x);
 }
 
 // The print panel's snapshots live in this run's private temporary folder;

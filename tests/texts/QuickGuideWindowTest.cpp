@@ -205,11 +205,16 @@ TEST_F(PanelFixture, PanelsTakeTheirTextsFromTheKeysAndDescribeThemToTheGenerato
     EXPECT_EQ(stepping.Label2->textFormat(), Qt::PlainText);
 
     ResetControlsTextState();
-    brightness.GetObjectText1(820);
+    ASSERT_EQ(brightness.GetObjectText1(820), TextWalkResult::Done);
     const QList<TextCollection::Entry>& lines = colLangFileLines.Entries();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0].Text, "820::Stani");
     EXPECT_EQ(lines[4].Text, "824::Hold down left mouse button and move mouse pointer around selected image");
+    // The other panel's walk from a number the first one used stops there
+    // and says so; from its own first key it runs through.
+    EXPECT_EQ(stepping.GetObjectText1(824), TextWalkResult::NumberInUse);
+    EXPECT_EQ(stepping.GetObjectText1(840), TextWalkResult::Done);
+    EXPECT_EQ(colLangFileLines.Entries().size(), 10);
     ResetControlsTextState();
 }
 
