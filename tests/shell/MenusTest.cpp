@@ -4,27 +4,35 @@
 // Image as BMP, help, favourites and the drawing-tool choice.
 #include "annotate/AnnotateState.h"
 #include "annotate/Shapes.h"
+#include "platform/DocumentLauncher.h"
 #include "shell/MenuDecisions.h"
 #include "shell/MenuServices.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarPictures.h"
 #include "tests/shell/ShownWindowFixture.h"
 #include "tests/support/MessageRecorder.h"
+#include "texts/AboutForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QUrl>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -49,6 +57,19 @@ protected:
         return toolbar->widgetForAction(toolbar->actions().at(button - 1));
     }
     QString Label(int k) { return form().labTxt[k]->text(); }
+
+    // Answers the modal window of type Window that the next entry opens,
+    // from that window's own event loop, as a user would. A window that is
+    // not there is not answered; no modal loop outlives the test.
+    template <typename Window>
+    void AnswerModal(std::function<void(Window&)> answer) {
+        QTimer::singleShot(0, &form(), [answer] {
+            if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) answer(*window);
+        });
+        QTimer::singleShot(5000, &form(), [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        });
+    }
 };
 
 // ---- the menu tree ----------------------------------------------------------------
@@ -440,10 +461,10 @@ protected:
     void SetUp() override {
         Menus::SetUp();
         MenuServices::Current().ProgramFolder = program_.path();
-        MenuServices::Current().OpenUrl = [this](const QUrl& url) {
+        DocumentLauncher::SetHandler([this](const QUrl& url) {
             opened << url;
             return opens;
-        };
+        });
         ASSERT_TRUE(QDir(program_.path()).mkdir(QStringLiteral("help")));
     }
     QString Page(const char* name) { return program_.path() + QStringLiteral("/help/") + QString::fromLatin1(name); }
@@ -469,6 +490,24 @@ TEST_F(Help, TheSerbianPageOpensForASerbianLanguagePack) {
     EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(Page("vantorel_uputstvo.html")),
                                    QUrl::fromLocalFile(Page("vantorel_help.html")),
                                    QUrl::fromLocalFile(Page("vantorel_help.html"))}));
+    EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(Help, TheAboutBoxsWebButtonOpensThePageTheWebEntryOpens) {
+    StoreText(QStringLiteral("LangFilePath"), program_.path() + QStringLiteral("/Lang/srpski.txt"));
+    opens = false;  // a page that does not open leaves the box open and says nothing
+    MessageRecorder messages;
+    bool stayedOpen = false;
+    AnswerModal<AboutForm>([&](AboutForm& about) {
+        QTest::mouseClick(about.Command3, Qt::LeftButton);
+        stayedOpen = about.isVisible();
+        QTest::mouseClick(about.Command1, Qt::LeftButton);
+    });
+    Trigger("mnuHelp_6");
+    Trigger("mnuHelp_3");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(Page("vantorel_uputstvo.html")),
+                                   QUrl::fromLocalFile(Page("vantorel_uputstvo.html"))}));
     EXPECT_TRUE(messages.seen.empty());
 }
 
@@ -504,16 +543,29 @@ TEST(HelpPages, StandInTheProgramsHelpFolder) {
 
 // ---- dialogs and closing ---------------------------------------------------------------
 
+TEST_F(Menus, AboutShowsTheAboutBoxModallyOverTheMainWindowUntilItsOkIsPressed) {
+    QString title;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    AnswerModal<AboutForm>([&](AboutForm& about) {
+        title = about.windowTitle();
+        owner = about.parentWidget();
+        modal = about.isModal();
+        QTest::mouseClick(about.Command1, Qt::LeftButton);
+    });
+    Trigger("mnuHelp_6");
+    EXPECT_EQ(title, QStringLiteral("  About"));
+    EXPECT_EQ(owner, &form());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form().findChildren<AboutForm*>().isEmpty());
+}
+
 TEST_F(Menus, TheDialogEntriesOpenTheirWindowsOverTheMainWindowAndExitClosesIt) {
     std::vector<std::pair<QString, MForm*>> shown;
     StartupDialogs::SetLanguageChooserOpener([&](MForm* owner) { shown.emplace_back("language", owner); });
-    StartupDialogs::SetQuickGuideOpener([&](MForm* owner) { shown.emplace_back("guide", owner); });
-    MenuServices::Current().ShowAbout = [&](MForm& owner) { shown.emplace_back("about", &owner); };
     Trigger("mnuWorkspace_3");
-    Trigger("mnuHelp_1");
-    Trigger("mnuHelp_6");
-    const std::vector<std::pair<QString, MForm*>> expected = {
-        {"language", &form()}, {"guide", &form()}, {"about", &form()}};
+    const std::vector<std::pair<QString, MForm*>> expected = {{"language", &form()}};
     EXPECT_EQ(shown, expected);
 
     Trigger("mnuFile_6");

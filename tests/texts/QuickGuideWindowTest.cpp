@@ -14,6 +14,7 @@
 #include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -423,6 +424,47 @@ TEST_F(QuickGuideFixture, TheStartUpShowsTheGuideAtStageThreeAndGoesOnWhenTheUse
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(shownTitle, "  Quick Guide");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QuickGuideFixture, FromTheHelpMenuAfterTheStartItOpensModallyAndLeavesTheSequencerAlone) {
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");  // not shown at start-up
+    Form().Form_Load();
+    for (int tick = 0; tick < 5 && Form().LoadState < 5; ++tick) Form().Timer2_Timer();
+    ASSERT_EQ(Form().LoadState, 5);
+    Form().Timer2->stop();
+
+    struct Seen {
+        QString title;
+        QWidget* owner = nullptr;
+        bool modal = false;
+        bool dontShowTicked = false;
+        int16_t page = -1;
+    } seen;
+    QTimer::singleShot(0, &Form(), [&] {
+        auto* guide = qobject_cast<frmIntro*>(QApplication::activeModalWidget());
+        if (!guide) return;
+        seen = {guide->windowTitle(), guide->parentWidget(), guide->isModal(), guide->Check3->isChecked()};
+        Click(guide->Command2);
+        seen.page = guide->PageNo;
+        EXPECT_EQ(Form().LoadState, 5);
+        Click(guide->Command3);
+    });
+    QTimer::singleShot(5000, &Form(), [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+    });
+    QAction* entry = Form().findChild<QAction*>(QStringLiteral("mnuHelp_1"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+
+    EXPECT_EQ(seen.title, "  Quick Guide");
+    EXPECT_EQ(seen.owner, &Form());
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.dontShowTicked);
+    EXPECT_EQ(seen.page, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Form().LoadState, 5);
+    EXPECT_FALSE(Form().Timer2->isActive());
 }
 
 }  // namespace
