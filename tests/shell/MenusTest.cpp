@@ -11,12 +11,12 @@
 #include "shell/ToolbarPictures.h"
 #include "tests/shell/ShownWindowFixture.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalAnswer.h"
 #include "texts/AboutForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -26,13 +26,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QUrl>
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -57,19 +55,6 @@ protected:
         return toolbar->widgetForAction(toolbar->actions().at(button - 1));
     }
     QString Label(int k) { return form().labTxt[k]->text(); }
-
-    // Answers the modal window of type Window that the next entry opens,
-    // from that window's own event loop, as a user would. A window that is
-    // not there is not answered; no modal loop outlives the test.
-    template <typename Window>
-    void AnswerModal(std::function<void(Window&)> answer) {
-        QTimer::singleShot(0, &form(), [answer] {
-            if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) answer(*window);
-        });
-        QTimer::singleShot(5000, &form(), [] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
-        });
-    }
 };
 
 // ---- the menu tree ----------------------------------------------------------------
@@ -498,7 +483,7 @@ TEST_F(Help, TheAboutBoxsWebButtonOpensThePageTheWebEntryOpens) {
     opens = false;  // a page that does not open leaves the box open and says nothing
     MessageRecorder messages;
     bool stayedOpen = false;
-    AnswerModal<AboutForm>([&](AboutForm& about) {
+    AnswerModal<AboutForm>(&form(), [&](AboutForm& about) {
         QTest::mouseClick(about.Command3, Qt::LeftButton);
         stayedOpen = about.isVisible();
         QTest::mouseClick(about.Command1, Qt::LeftButton);
@@ -547,7 +532,7 @@ TEST_F(Menus, AboutShowsTheAboutBoxModallyOverTheMainWindowUntilItsOkIsPressed) 
     QString title;
     QWidget* owner = nullptr;
     bool modal = false;
-    AnswerModal<AboutForm>([&](AboutForm& about) {
+    AnswerModal<AboutForm>(&form(), [&](AboutForm& about) {
         title = about.windowTitle();
         owner = about.parentWidget();
         modal = about.isModal();

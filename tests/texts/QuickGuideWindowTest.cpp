@@ -6,6 +6,7 @@
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ModalAnswer.h"
 #include "texts/BuiltInEnglish.h"
 #include "texts/ControlsText.h"
 #include "texts/DemoFrames.h"
@@ -441,17 +442,12 @@ TEST_F(QuickGuideFixture, FromTheHelpMenuAfterTheStartItOpensModallyAndLeavesThe
         bool dontShowTicked = false;
         int16_t page = -1;
     } seen;
-    QTimer::singleShot(0, &Form(), [&] {
-        auto* guide = qobject_cast<frmIntro*>(QApplication::activeModalWidget());
-        if (!guide) return;
-        seen = {guide->windowTitle(), guide->parentWidget(), guide->isModal(), guide->Check3->isChecked()};
-        Click(guide->Command2);
-        seen.page = guide->PageNo;
+    AnswerModal<frmIntro>(&Form(), [&](frmIntro& guide) {
+        seen = {guide.windowTitle(), guide.parentWidget(), guide.isModal(), guide.Check3->isChecked()};
+        Click(guide.Command2);
+        seen.page = guide.PageNo;
         EXPECT_EQ(Form().LoadState, 5);
-        Click(guide->Command3);
-    });
-    QTimer::singleShot(5000, &Form(), [] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+        Click(guide.Command3);
     });
     QAction* entry = Form().findChild<QAction*>(QStringLiteral("mnuHelp_1"));
     ASSERT_NE(entry, nullptr);
