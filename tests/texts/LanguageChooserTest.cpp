@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -145,12 +146,12 @@ TEST_F(LangLoadFile, EveryFailureFallsBackToEnglishWithTheMessageOnlyForAFileOfA
 
 // ---- the chooser ---------------------------------------------------------------------------
 
-// Shows the chooser the way start-up stage 1 or the Language entry does and
-// runs act on it once it is up; returns whether a chooser came up at all.
-// A chooser that act leaves open is closed, so a fault never hangs the run.
 class ChooserFixture : public LanguageFixture {
 protected:
-    bool ShowChooser(const std::function<void(frmLang&)>& act) {
+    // Runs show, which may bring up a chooser, and act on that chooser once
+    // it is up; returns whether a chooser came up at all. A chooser that act
+    // leaves open is closed, so a fault never hangs the run.
+    static bool WhileShowing(const std::function<void()>& show, const std::function<void(frmLang&)>& act) {
         bool shown = false;
         // Tied to this call: when no chooser comes up, the check is dropped
         // with it.
@@ -166,8 +167,13 @@ protected:
                 chooser->reject();
             }
         });
-        ShowLanguageChooser(Form());
+        show();
         return shown;
+    }
+
+    // Shows the chooser the way start-up stage 1 and the Language entry do.
+    bool ShowChooser(const std::function<void(frmLang&)>& act) {
+        return WhileShowing([this] { ShowLanguageChooser(Form()); }, act);
     }
 
     // The start-up sequencer waiting in the language stage.
@@ -281,21 +287,35 @@ TEST_F(ChooserFixture, ClosedFromTheMenuItChangesNothingInTheStartUpAndKeepsTheL
     auto* entry = Form().findChild<QAction*>(QStringLiteral("mnuWorkspace_3"));
     ASSERT_NE(entry, nullptr);
 
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* chooser = qobject_cast<frmLang*>(QApplication::activeModalWidget());
-        if (!chooser) return;
-        shown = true;
-        EXPECT_EQ(chooser->parentWidget(), form_.get());
-        QTest::keyClick(chooser, Qt::Key_Escape);
+    const bool shown = WhileShowing([entry] { entry->trigger(); }, [this](frmLang& chooser) {
+        EXPECT_EQ(chooser.parentWidget(), form_.get());
+        QTest::keyClick(&chooser, Qt::Key_Escape);
     });
-    entry->trigger();
 
     EXPECT_TRUE(shown);
     EXPECT_EQ(Form().LoadState, 5);
     EXPECT_FALSE(Form().Timer2->isActive());
     EXPECT_EQ(StoredText(kLangFilePathKey), kEarlierPath);
     EXPECT_EQ(Text(5), QStringLiteral("earlier"));
+}
+
+TEST_F(ChooserFixture, AFirstStartAsksOnceAndGoesOnInTheChosenLanguage) {
+    ASSERT_TRUE(WritePack(QStringLiteral("Deutsch.txt"), kGermanPack));
+    InstallLanguageChooser();
+    Form().Form_Load();
+
+    std::vector<int> stages;
+    int choosers = 0;
+    for (int tick = 0; tick < 10 && Form().Timer2->isActive(); ++tick) {
+        const auto runTick = [this] { Form().Timer2_Timer(); };
+        if (WhileShowing(runTick, [](frmLang& chooser) { Click(chooser, 1); })) ++choosers;
+        stages.push_back(Form().LoadState);
+    }
+
+    EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(choosers, 1);
+    EXPECT_EQ(StoredText(kLangFilePathKey), PackPath(QStringLiteral("Deutsch.txt")));
+    EXPECT_EQ(Text(5), QStringLiteral("Patient laden"));
 }
 
 TEST_F(ChooserFixture, WithNothingToListItClosesUnseenAndHandsBack) {
