@@ -3,7 +3,7 @@
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
 #include "annotate/SharedPrinter.h"
-#include "platform/MessageBox.h"
+#include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/ScreenPointer.h"
@@ -345,10 +345,10 @@ void ctlPrint::Print() {
         FocusBack();
         return;
     }
-    const MessageBox::Answer answer = MessageBox::Show(
-        window(), {QStringLiteral("     Print selected images ?"), QCoreApplication::applicationName(),
-                   MessageBox::Buttons::YesNo, MessageBox::Icon::None});
-    if (answer != MessageBox::Answer::Yes) return;
+    const MsgBox::Answer answer =
+        MsgBox::Show({window(), QStringLiteral("     Print selected images ?"), MsgBox::Buttons::YesNo,
+                      MsgBox::Icon::None, QCoreApplication::applicationName()});
+    if (answer != MsgBox::Answer::Yes) return;
 
     const std::vector<PrintPageCell> cells =
         ComposePrintPage(PrintPanel, PrintPanel.PrintPageWidth, PrintPanel.PrintPageHeight);
@@ -387,7 +387,7 @@ void ctlPrint::LangChangeText() {
     }
 }
 
-void ctlPrint::GetObjectText1(int16_t x) {
+TextWalkResult ctlPrint::GetObjectText1(int16_t x) {
     // In the order of the keys the panel's texts have (x200 to x206).
     QList<ControlDescription> controls;
     const auto button = [](const QString& name, int index, const QString& caption, const QString& tip) {
@@ -405,7 +405,7 @@ void ctlPrint::GetObjectText1(int16_t x) {
     check.TypeName = QStringLiteral("CheckBox");
     check.Name = QStringLiteral("chkPrint");
     controls.append(check);
-    CollectControlTexts(controls, x);
+    return CollectControlTexts(controls, x);
 }
 
 // The print panel's snapshots live in this run's private temporary folder;

@@ -5,6 +5,8 @@
 // snapshot lives in its temporary bitmap file until the program ends.
 #pragma once
 
+#include "texts/ControlsText.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -39,8 +41,9 @@ public:
     // first key missing ends it, leaving that text and the later ones.
     void LangChangeText();
     // Developer aid, called by nothing: the panel's texts through the
-    // text-key generator, numbered from x (texts/ControlsText).
-    void GetObjectText1(int16_t x);
+    // text-key generator, numbered from x (texts/ControlsText); a walk that
+    // stops early says why.
+    TextWalkResult GetObjectText1(int16_t x);
 
     // Event handlers, also reached through the controls below.
     void cmdPSize_Click(int index);

@@ -3,6 +3,7 @@
 #include "shell/CommandLine.h"
 #include "shell/MForm.h"
 #include "shell/StartupDialogs.h"
+#include "texts/LanguageChooser.h"
 #include "texts/QuickGuide.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The start-up sequencer opens a folder named on the command line.
     SetProgramCommandLine(JoinCommandLineArguments(QApplication::arguments().mid(1)));
+    // The start-up's stage 1 and the Language entry show the language
+    // chooser, which hands back itself.
+    InstallLanguageChooser();
     // The start-up's stage 3 shows the quick guide, which hands back itself.
     StartupDialogs::SetQuickGuideOpener([](MForm* form) {
         if (form) ShowQuickGuide(*form);

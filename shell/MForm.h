@@ -229,7 +229,7 @@ public:
     void PrintPanelGetImage();                      // the active window into the print frame
     void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
     void LangInitTextEng();
-    void LangLoadFile(const QString& path);
+    void LangLoadFile(const QString& path);  // a language pack made current (shell/MFormLanguage.cpp)
     void LangChangeText();  // applies colLangText to the main window and its panels
 
     // ---- printing (annotate/PrintPanel.cpp) ------------------------------------

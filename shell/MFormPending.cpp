@@ -6,5 +6,4 @@
 
 void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }
 void MForm::LangInitTextEng() {}
-void MForm::LangLoadFile(const QString&) {}
 void MForm::LangChangeText() {}

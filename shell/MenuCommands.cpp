@@ -3,6 +3,7 @@
 #include "annotate/NotesPanel.h"
 #include "annotate/SharedPrinter.h"
 #include "annotate/ToolsPanel.h"
+#include "platform/DocumentLauncher.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
@@ -51,7 +52,7 @@ bool MayWriteBmp(MForm& form, const QString& path) {
 }
 
 // The help page in the desktop's viewer; false when it could not be opened.
-bool OpenHelpPage(const QString& path) { return MenuServices::Current().OpenUrl(QUrl::fromLocalFile(path)); }
+bool OpenHelpPage(const QString& path) { return DocumentLauncher::Open(QUrl::fromLocalFile(path)); }
 
 QString ChosenHelpPage() {
     return MenuDecisions::HelpFilePath(MenuServices::ProgramFolder(), StartupSettings::ReadLangFilePath());
@@ -108,7 +109,7 @@ void ShowHelp(MForm& form) {
     }
 }
 
-void OpenWebPage(MForm&) { OpenHelpPage(ChosenHelpPage()); }
+void OpenWebPage() { OpenHelpPage(ChosenHelpPage()); }
 
 void AddToFavorites(MForm& form) {
     const WindowRec* rec = ActiveImageRecord();

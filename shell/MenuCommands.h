@@ -30,8 +30,9 @@ void PrintSetupEntry(MForm& form);
 // Help entry 0: the help page of the chosen language in the desktop's
 // viewer, or the message that says why not.
 void ShowHelp(MForm& form);
-// Help entry 3: the same page; nothing is said when it does not open.
-void OpenWebPage(MForm& form);
+// Help entry 3 and the about box's web button: the same page; nothing is
+// said when it does not open.
+void OpenWebPage();
 
 // Favorites entries 0 and 1: the favourites dialog in add mode (only for a
 // window with an image) or delete mode, then the menu is built anew.

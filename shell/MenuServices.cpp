@@ -1,12 +1,12 @@
 #include "shell/MenuServices.h"
 
 #include "annotate/FavoritesDialog.h"
+#include "texts/AboutForm.h"
+#include "texts/QuickGuide.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMenu>
-#include <QUrl>
 
 namespace MenuServices {
 
@@ -29,9 +29,6 @@ QString ChooseBmpFileInDialog(QWidget* owner, const QString& suggestedName) {
 
 void ExecPopup(QMenu& menu, const QPoint& globalPos) { menu.exec(globalPos); }
 
-// Until the about box exists, opening it shows nothing.
-void NoAboutBox(MForm&) {}
-
 void ShowFavoritesDialog(MForm& owner, FavoritesMode mode, const QString& suggestedName, const QPoint& topLeft) {
     frmFavorites dialog(&owner);
     dialog.move(topLeft);
@@ -46,9 +43,9 @@ void ShowFavoritesDialog(MForm& owner, FavoritesMode mode, const QString& sugges
 Services ProgramServices() {
     Services services;
     services.ChooseBmpFile = ChooseBmpFileInDialog;
-    services.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.PopupMenu = ExecPopup;
-    services.ShowAbout = NoAboutBox;
+    services.ShowQuickGuide = [](MForm& owner) { ::ShowQuickGuide(owner); };
+    services.ShowAbout = ShowAboutBox;
     services.ShowFavorites = ShowFavoritesDialog;
     return services;
 }

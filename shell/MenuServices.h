@@ -1,8 +1,8 @@
 // What the menu and toolbar commands ask of the world outside the main
-// window: the save dialog, opening a page in the desktop's viewer, a popup
-// menu, the about box and the favourites dialog, and the program folder the
-// help pages stand in. Each is one replaceable function, so tests answer
-// them without a modal loop and the dialogs that come later plug in here.
+// window: the save dialog, a popup menu, the quick guide, the about box and
+// the favourites dialog, and the program folder the help pages stand in.
+// Each is one replaceable function, so tests can answer them without a
+// modal loop. Pages are opened through platform/DocumentLauncher.
 #pragma once
 
 #include <QPoint>
@@ -12,7 +12,6 @@
 
 class MForm;
 class QMenu;
-class QUrl;
 class QWidget;
 
 namespace MenuServices {
@@ -23,10 +22,11 @@ struct Services {
     // The save dialog of Save Image as BMP, opened on suggestedName; returns
     // the chosen path, or an empty text when the dialog was cancelled.
     std::function<QString(QWidget* owner, const QString& suggestedName)> ChooseBmpFile;
-    // Opens a page or file in the desktop's viewer; false when it could not.
-    std::function<bool(const QUrl& url)> OpenUrl;
     // Shows menu as a popup at a screen position and returns when it closed.
     std::function<void(QMenu& menu, const QPoint& globalPos)> PopupMenu;
+    // The quick guide, modal, owned by the main window; opened from the Help
+    // menu it leaves the start-up sequencer alone once the start is over.
+    std::function<void(MForm& owner)> ShowQuickGuide;
     // The about box, modal, owned by the main window.
     std::function<void(MForm& owner)> ShowAbout;
     // The favourites dialog, modal, owned by the main window, placed with its

@@ -107,9 +107,10 @@ const QList<MenuEntry> kEntries = {
 
     // The Help menu has no entry 4.
     {"mnuHelp", 0, "Help", 80, "", nullptr, false, false, MenuCommands::ShowHelp},
-    {"mnuHelp", 1, "Quick Guide", 81, "", nullptr, false, false, [](MForm& f) { StartupDialogs::ShowQuickGuide(&f); }},
+    {"mnuHelp", 1, "Quick Guide", 81, "", nullptr, false, false,
+     [](MForm& f) { MenuServices::Current().ShowQuickGuide(f); }},
     {"mnuHelp", 2, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuHelp", 3, "Vantorel Online", 82, "", nullptr, false, false, MenuCommands::OpenWebPage},
+    {"mnuHelp", 3, "Vantorel Online", 82, "", nullptr, false, false, [](MForm&) { MenuCommands::OpenWebPage(); }},
     {"mnuHelp", 5, "-", 0, "", nullptr, false, false, nullptr},
     {"mnuHelp", 6, "About", 84, "", nullptr, false, false,
      [](MForm& f) { MenuServices::Current().ShowAbout(f); }},

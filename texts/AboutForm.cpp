@@ -1,9 +1,9 @@
 #include "texts/AboutForm.h"
 
 #include "VantorelVersion.h"
-#include "platform/DocumentLauncher.h"
 #include "platform/SettingsStore.h"
 #include "shell/MForm.h"
+#include "shell/MenuCommands.h"
 #include "shell/ShellState.h"
 #include "texts/GuidePictures.h"
 #include "texts/InfoTexts.h"
@@ -11,13 +11,10 @@
 #include "texts/QuickGuideGeometry.h"
 #include "texts/WindowParts.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QUrl>
 
 namespace {
 
@@ -119,9 +116,8 @@ void AboutForm::Command2_Click() {
     Text2->raise();
 }
 
-void AboutForm::Command3_Click() { DocumentLauncher::Open(QUrl::fromLocalFile(HelpPagePath())); }
-
-QString HelpPagePath() { return QDir(QCoreApplication::applicationDirPath()).filePath(InfoTexts::kHelpPageRelativePath); }
+// The same page as the Help menu's web entry.
+void AboutForm::Command3_Click() { MenuCommands::OpenWebPage(); }
 
 void ShowAboutBox(MForm& owner) {
     AboutForm about(&owner);

@@ -1,5 +1,6 @@
 // AboutForm, the about box: the logo, the version and build, the maker's
-// lines, a button that opens the program's help page and a Credits button
+// lines, a button that opens the program's help page (in the chosen
+// language, as the Help menu's web entry does) and a Credits button
 // that lays the credits over the upper part of the box. Shown modally over
 // the main window by the Help menu's About entry. Its texts are the same in
 // every language.
@@ -39,6 +40,3 @@ private:
 
 // Shows a new about box modally over owner (the Help menu's About entry).
 void ShowAboutBox(MForm& owner);
-
-// The program's help page: help/vantorel_help.html in the program folder.
-QString HelpPagePath();

@@ -101,7 +101,7 @@ void DemoPanel::ApplyKeyedTexts(int firstKey, const std::vector<TextControl>& co
     }
 }
 
-void DemoPanel::DescribeKeyedTexts(int16_t x, const std::vector<TextControl>& controls) {
+TextWalkResult DemoPanel::DescribeKeyedTexts(int16_t x, const std::vector<TextControl>& controls) {
     QList<ControlDescription> described;
     for (const TextControl& control : controls) {
         ControlDescription description;
@@ -112,7 +112,7 @@ void DemoPanel::DescribeKeyedTexts(int16_t x, const std::vector<TextControl>& co
         if (auto* box = qobject_cast<QCheckBox*>(control.Control)) description.Caption = box->text();
         described.append(description);
     }
-    CollectControlTexts(described, x);
+    return CollectControlTexts(described, x);
 }
 
 template <typename Layout>
@@ -154,7 +154,7 @@ std::vector<DemoPanel::TextControl> ctlQHelp1::KeyedControls() const {
             {"Label", "Label2", {}, Label2}};
 }
 
-void ctlQHelp1::GetObjectText1(int16_t x) { DescribeKeyedTexts(x, KeyedControls()); }
+TextWalkResult ctlQHelp1::GetObjectText1(int16_t x) { return DescribeKeyedTexts(x, KeyedControls()); }
 
 void ctlQHelp1::LangChangeText() { ApplyKeyedTexts(820, KeyedControls()); }
 
@@ -222,7 +222,7 @@ std::vector<DemoPanel::TextControl> ctlQHelp2::KeyedControls() const {
             {"Label", "Label1", 1, Label1[1]}};
 }
 
-void ctlQHelp2::GetObjectText1(int16_t x) { DescribeKeyedTexts(x, KeyedControls()); }
+TextWalkResult ctlQHelp2::GetObjectText1(int16_t x) { return DescribeKeyedTexts(x, KeyedControls()); }
 
 void ctlQHelp2::LangChangeText() { ApplyKeyedTexts(840, KeyedControls()); }
 

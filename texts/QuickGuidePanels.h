@@ -11,6 +11,7 @@
 // LangChangeText and runs it with StartIt and StopIt.
 #pragma once
 
+#include "texts/ControlsText.h"
 #include "texts/DemoTicks.h"
 
 #include <QFrame>
@@ -72,7 +73,8 @@ protected:
     };
     // The panel's keyed controls in the order of their keys, from firstKey.
     void ApplyKeyedTexts(int firstKey, const std::vector<TextControl>& controls);
-    void DescribeKeyedTexts(int16_t x, const std::vector<TextControl>& controls);
+    // The same controls through the text-key generator, numbered from x.
+    TextWalkResult DescribeKeyedTexts(int16_t x, const std::vector<TextControl>& controls);
 
     // Steps 1 to 4 of laying out: pictures, boxes and captions.
     template <typename Layout>
@@ -84,7 +86,8 @@ class ctlQHelp1 : public DemoPanel {
 public:
     explicit ctlQHelp1(QWidget* parent = nullptr);
 
-    void GetObjectText1(int16_t x);
+    // Developer aid, called by nothing (texts/ControlsText).
+    TextWalkResult GetObjectText1(int16_t x);
     void LangChangeText();
     void ResizeIt();
     void StartIt();
@@ -106,7 +109,8 @@ class ctlQHelp2 : public DemoPanel {
 public:
     explicit ctlQHelp2(QWidget* parent = nullptr);
 
-    void GetObjectText1(int16_t x);
+    // Developer aid, called by nothing (texts/ControlsText).
+    TextWalkResult GetObjectText1(int16_t x);
     void LangChangeText();
     void ResizeIt();
     void StartIt();

@@ -8,9 +8,9 @@
 #include "annotate/PrintLayout.h"
 #include "annotate/PrintPanel.h"
 #include "annotate/SharedPrinter.h"
-#include "platform/MessageBox.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/viewer/NavigationFixture.h"
 
 #include <QLabel>
@@ -39,10 +39,6 @@ class PrintPanelFixture : public viewertest::MainWindowTest {
 protected:
     void SetUp() override {
         SharedPrinter::SetPrinterQuery([this] { return printerInstalled_; });
-        previousHandler_ = MessageBox::SetHandler([this](QWidget*, const MessageBox::Message& message) {
-            asked_.push_back(message);
-            return answer_;
-        });
         MainWindowTest::SetUp();
         form_->Form_Load();
         form_->Timer2->stop();
@@ -58,7 +54,6 @@ protected:
     void TearDown() override {
         // Closing deletes this run's snapshots, as it does for the user.
         form_->close();
-        MessageBox::SetHandler(previousHandler_);
         SharedPrinter::SetPrinterQuery({});
         MainWindowTest::TearDown();
     }
@@ -109,9 +104,7 @@ protected:
     static QString TempFile(int f) { return PrintTempFilePath(TempFolder, f); }
 
     bool printerInstalled_ = false;
-    MessageBox::Answer answer_ = MessageBox::Answer::Yes;
-    std::vector<MessageBox::Message> asked_;
-    MessageBox::Handler previousHandler_;
+    MessageRecorder messages_{MsgBox::Answer::Yes};  // answers and records every message box
     static QTemporaryDir* folder_;
 };
 inline QTemporaryDir* PrintPanelFixture::folder_ = nullptr;

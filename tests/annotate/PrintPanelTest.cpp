@@ -275,7 +275,7 @@ TEST_F(PrintPanelFixture, TextsApplyInOrderUntilTheFirstMissingKey) {
 
 TEST_F(PrintPanelFixture, TheTextKeyGeneratorGivesThePanelsOwnKeys) {
     ResetControlsTextState();
-    panel().GetObjectText1(200);
+    ASSERT_EQ(panel().GetObjectText1(200), TextWalkResult::Done);
     EXPECT_EQ(LangKeyNumber, 207);
     const QStringList expected = {"200::1 x 1", "201::2 x 2", "202::3 x 3", "203::Print",
                                   "204::Clear", "205::Clear all", "206::Get image"};
@@ -285,6 +285,9 @@ TEST_F(PrintPanelFixture, TheTextKeyGeneratorGivesThePanelsOwnKeys) {
     QString assign;
     ASSERT_TRUE(colLangAssignLines.TryGetText(QStringLiteral("x203"), assign));
     EXPECT_EQ(assign, QStringLiteral("PFButton(3).caption=colLangText(\"x203\")"));
+    // A second walk over the same numbers stops at its first one and says so.
+    EXPECT_EQ(panel().GetObjectText1(200), TextWalkResult::NumberInUse);
+    EXPECT_EQ(colLangFileLines.Entries().size(), 7);
     ResetControlsTextState();
 }
 

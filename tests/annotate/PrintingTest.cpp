@@ -166,10 +166,10 @@ TEST_F(Printing, ATwoByTwoPageAsksOnceAndPrintsEachFrameInItsCell) {
     EXPECT_EQ(PrintPanel.PrintPageHeight, 15840);
 
     Print();
-    ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0].Text, QStringLiteral("     Print selected images ?"));
-    EXPECT_EQ(asked_[0].Title, QStringLiteral("Vantorel"));
-    EXPECT_EQ(asked_[0].Kind, MessageBox::Buttons::YesNo);
+    ASSERT_EQ(messages_.seen.size(), 1u);
+    EXPECT_EQ(messages_.seen[0].prompt, QStringLiteral("     Print selected images ?"));
+    EXPECT_EQ(messages_.seen[0].title, QStringLiteral("Vantorel"));
+    EXPECT_EQ(messages_.seen[0].buttons, MsgBox::Buttons::YesNo);
     // The pointer is the arrow everywhere afterwards, not the hourglass.
     EXPECT_EQ(ScreenPointer::Current(), ScreenPointer::Pointer::Arrow);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -181,9 +181,9 @@ TEST_F(Printing, ATwoByTwoPageAsksOnceAndPrintsEachFrameInItsCell) {
 TEST_F(Printing, AnswerNoPrintsNothing) {
     Open(0, 0);
     GetImage();
-    answer_ = MessageBox::Answer::No;
+    messages_.answer = MsgBox::Answer::No;
     Print();
-    EXPECT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(messages_.seen.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(PdfPath()));
 }
 
@@ -194,7 +194,7 @@ TEST_F(Printing, NoShownFrameFilledAsksNothingAndPrintsNothing) {
     for (int i = 0; i < 5; ++i) GetImage();  // frames 4 to 8
     ClickLayout(2);
     Print();
-    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(messages_.seen.empty());
     EXPECT_FALSE(QFileInfo::exists(PdfPath()));
     EXPECT_TRUE(form().Slika[CurWindow]->hasFocus());
 }
@@ -206,7 +206,7 @@ TEST_F(Printing, AFrameWhoseBitmapIsGoneEndsTheJobWithThePointerBack) {
     ASSERT_TRUE(QFile::remove(TempFile(1)));
 
     Print();
-    EXPECT_EQ(asked_.size(), 1u);
+    EXPECT_EQ(messages_.seen.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(PdfPath()));
     EXPECT_EQ(ScreenPointer::Current(), ScreenPointer::Pointer::Arrow);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);

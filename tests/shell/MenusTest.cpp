@@ -4,14 +4,18 @@
 // Image as BMP, help, favourites and the drawing-tool choice.
 #include "annotate/AnnotateState.h"
 #include "annotate/Shapes.h"
+#include "platform/DocumentLauncher.h"
 #include "shell/MenuDecisions.h"
 #include "shell/MenuServices.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarPictures.h"
 #include "tests/shell/ShownWindowFixture.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalAnswer.h"
+#include "texts/AboutForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHelpEvent>
@@ -19,7 +23,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolTip>
 #include <QUrl>
@@ -440,10 +446,10 @@ protected:
     void SetUp() override {
         Menus::SetUp();
         MenuServices::Current().ProgramFolder = program_.path();
-        MenuServices::Current().OpenUrl = [this](const QUrl& url) {
+        DocumentLauncher::SetHandler([this](const QUrl& url) {
             opened << url;
             return opens;
-        };
+        });
         ASSERT_TRUE(QDir(program_.path()).mkdir(QStringLiteral("help")));
     }
     QString Page(const char* name) { return program_.path() + QStringLiteral("/help/") + QString::fromLatin1(name); }
@@ -469,6 +475,24 @@ TEST_F(Help, TheSerbianPageOpensForASerbianLanguagePack) {
     EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(Page("vantorel_uputstvo.html")),
                                    QUrl::fromLocalFile(Page("vantorel_help.html")),
                                    QUrl::fromLocalFile(Page("vantorel_help.html"))}));
+    EXPECT_TRUE(messages.seen.empty());
+}
+
+TEST_F(Help, TheAboutBoxsWebButtonOpensThePageTheWebEntryOpens) {
+    StoreText(QStringLiteral("LangFilePath"), program_.path() + QStringLiteral("/Lang/srpski.txt"));
+    opens = false;  // a page that does not open leaves the box open and says nothing
+    MessageRecorder messages;
+    bool stayedOpen = false;
+    AnswerModal<AboutForm>(&form(), [&](AboutForm& about) {
+        QTest::mouseClick(about.Command3, Qt::LeftButton);
+        stayedOpen = about.isVisible();
+        QTest::mouseClick(about.Command1, Qt::LeftButton);
+    });
+    Trigger("mnuHelp_6");
+    Trigger("mnuHelp_3");
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(Page("vantorel_uputstvo.html")),
+                                   QUrl::fromLocalFile(Page("vantorel_uputstvo.html"))}));
     EXPECT_TRUE(messages.seen.empty());
 }
 
@@ -504,16 +528,29 @@ TEST(HelpPages, StandInTheProgramsHelpFolder) {
 
 // ---- dialogs and closing ---------------------------------------------------------------
 
+TEST_F(Menus, AboutShowsTheAboutBoxModallyOverTheMainWindowUntilItsOkIsPressed) {
+    QString title;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    AnswerModal<AboutForm>(&form(), [&](AboutForm& about) {
+        title = about.windowTitle();
+        owner = about.parentWidget();
+        modal = about.isModal();
+        QTest::mouseClick(about.Command1, Qt::LeftButton);
+    });
+    Trigger("mnuHelp_6");
+    EXPECT_EQ(title, QStringLiteral("  About"));
+    EXPECT_EQ(owner, &form());
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(form().findChildren<AboutForm*>().isEmpty());
+}
+
 TEST_F(Menus, TheDialogEntriesOpenTheirWindowsOverTheMainWindowAndExitClosesIt) {
     std::vector<std::pair<QString, MForm*>> shown;
     StartupDialogs::SetLanguageChooserOpener([&](MForm* owner) { shown.emplace_back("language", owner); });
-    StartupDialogs::SetQuickGuideOpener([&](MForm* owner) { shown.emplace_back("guide", owner); });
-    MenuServices::Current().ShowAbout = [&](MForm& owner) { shown.emplace_back("about", &owner); };
     Trigger("mnuWorkspace_3");
-    Trigger("mnuHelp_1");
-    Trigger("mnuHelp_6");
-    const std::vector<std::pair<QString, MForm*>> expected = {
-        {"language", &form()}, {"guide", &form()}, {"about", &form()}};
+    const std::vector<std::pair<QString, MForm*>> expected = {{"language", &form()}};
     EXPECT_EQ(shown, expected);
 
     Trigger("mnuFile_6");

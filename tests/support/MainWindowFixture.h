@@ -3,10 +3,11 @@
 // main window just constructed, not loaded and not shown. Specialised
 // fixtures (a patient folder, windows with images, real mouse input) are
 // thin layers on this one. Whatever a test replaces for its run (start-up
-// dialog openers, the menus' services, the default locale, an override
-// cursor) is put back here after each test.
+// dialog openers, the menus' services, the document launcher, the default
+// locale, an override cursor) is put back here after each test.
 #pragma once
 
+#include "platform/DocumentLauncher.h"
 #include "shell/MForm.h"
 #include "shell/MenuServices.h"
 #include "shell/ProgramState.h"
@@ -51,6 +52,7 @@ protected:
         StartupDialogs::SetLanguageChooserOpener({});
         StartupDialogs::SetQuickGuideOpener({});
         MenuServices::ResetServices();
+        DocumentLauncher::SetHandler({});
         QLocale::setDefault(startLocale_);
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         ResetProgramState();

@@ -27,11 +27,6 @@ namespace {
 
 class InfoWindowFixture : public MainWindowFixture {
 protected:
-    void TearDown() override {
-        DocumentLauncher::SetHandler({});
-        MainWindowFixture::TearDown();
-    }
-
     template <typename Window>
     std::unique_ptr<Window> Open() {
         auto window = std::make_unique<Window>(&Form());

@@ -6,6 +6,7 @@
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ModalAnswer.h"
 #include "texts/BuiltInEnglish.h"
 #include "texts/ControlsText.h"
 #include "texts/DemoFrames.h"
@@ -14,6 +15,7 @@
 #include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -205,11 +207,16 @@ TEST_F(PanelFixture, PanelsTakeTheirTextsFromTheKeysAndDescribeThemToTheGenerato
     EXPECT_EQ(stepping.Label2->textFormat(), Qt::PlainText);
 
     ResetControlsTextState();
-    brightness.GetObjectText1(820);
+    ASSERT_EQ(brightness.GetObjectText1(820), TextWalkResult::Done);
     const QList<TextCollection::Entry>& lines = colLangFileLines.Entries();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0].Text, "820::Stani");
     EXPECT_EQ(lines[4].Text, "824::Hold down left mouse button and move mouse pointer around selected image");
+    // The other panel's walk from a number the first one used stops there
+    // and says so; from its own first key it runs through.
+    EXPECT_EQ(stepping.GetObjectText1(824), TextWalkResult::NumberInUse);
+    EXPECT_EQ(stepping.GetObjectText1(840), TextWalkResult::Done);
+    EXPECT_EQ(colLangFileLines.Entries().size(), 10);
     ResetControlsTextState();
 }
 
@@ -418,6 +425,42 @@ TEST_F(QuickGuideFixture, TheStartUpShowsTheGuideAtStageThreeAndGoesOnWhenTheUse
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(shownTitle, "  Quick Guide");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(QuickGuideFixture, FromTheHelpMenuAfterTheStartItOpensModallyAndLeavesTheSequencerAlone) {
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");  // not shown at start-up
+    Form().Form_Load();
+    for (int tick = 0; tick < 5 && Form().LoadState < 5; ++tick) Form().Timer2_Timer();
+    ASSERT_EQ(Form().LoadState, 5);
+    Form().Timer2->stop();
+
+    struct Seen {
+        QString title;
+        QWidget* owner = nullptr;
+        bool modal = false;
+        bool dontShowTicked = false;
+        int16_t page = -1;
+    } seen;
+    AnswerModal<frmIntro>(&Form(), [&](frmIntro& guide) {
+        seen = {guide.windowTitle(), guide.parentWidget(), guide.isModal(), guide.Check3->isChecked()};
+        Click(guide.Command2);
+        seen.page = guide.PageNo;
+        EXPECT_EQ(Form().LoadState, 5);
+        Click(guide.Command3);
+    });
+    QAction* entry = Form().findChild<QAction*>(QStringLiteral("mnuHelp_1"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+
+    EXPECT_EQ(seen.title, "  Quick Guide");
+    EXPECT_EQ(seen.owner, &Form());
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.dontShowTicked);
+    EXPECT_EQ(seen.page, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Form().LoadState, 5);
+    EXPECT_FALSE(Form().Timer2->isActive());
 }
 
 }  // namespace
