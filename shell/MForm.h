@@ -22,6 +22,7 @@
 //   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
 //   shell/Menus.cpp             the menu bar, DoText, the Language entry
 //   shell/Toolbars.cpp          the four toolbars and the preset popup
+//   shell/MFormTexts.cpp        LangChangeText, LangInitTextEng: the current texts applied
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormPending.cpp      procedures whose behaviour comes with later features

@@ -5,6 +5,4 @@
 #include "annotate/PrintPanel.h"
 
 void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }
-void MForm::LangInitTextEng() {}
 void MForm::LangLoadFile(const QString&) {}
-void MForm::LangChangeText() {}
