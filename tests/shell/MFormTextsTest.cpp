@@ -6,7 +6,6 @@
 #include "annotate/PrintPanel.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/TabStrip.h"
-#include "shell/MenuDecisions.h"
 #include "shell/ShellState.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/ShownToolTip.h"
