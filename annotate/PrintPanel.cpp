@@ -6,6 +6,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainToolTip.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Twips.h"
 #include "shell/MForm.h"
@@ -371,9 +372,9 @@ void ctlPrint::chkPrint_Click() {
 
 void ctlPrint::LangChangeText() {
     const std::function<void(const QString&)> targets[] = {
-        [this](const QString& t) { cmdPSize[0]->setToolTip(t); },
-        [this](const QString& t) { cmdPSize[1]->setToolTip(t); },
-        [this](const QString& t) { cmdPSize[2]->setToolTip(t); },
+        [this](const QString& t) { cmdPSize[0]->setToolTip(PlainToolTip(t)); },
+        [this](const QString& t) { cmdPSize[1]->setToolTip(PlainToolTip(t)); },
+        [this](const QString& t) { cmdPSize[2]->setToolTip(PlainToolTip(t)); },
         [this](const QString& t) { PFButton[3]->setText(t); },
         [this](const QString& t) { PFButton[2]->setText(t); },
         [this](const QString& t) { PFButton[1]->setText(t); },
@@ -411,3 +412,5 @@ TextWalkResult ctlPrint::GetObjectText1(int16_t x) {
 // The print panel's snapshots live in this run's private temporary folder;
 // only their files are deleted here (the folder itself goes at exit).
 void MForm::BrisiImaTmp() { DeletePrintTempFiles(TempFolder); }
+
+void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }

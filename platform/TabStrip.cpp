@@ -59,6 +59,12 @@ QString TabStrip::TabCaption(int index) const {
     return index >= 1 && index <= bar_->count() ? bar_->tabText(index - 1) : QString();
 }
 
+void TabStrip::SetTabCaption(int index, const QString& caption) {
+    if (index < 1 || index > bar_->count()) return;
+    bar_->setTabText(index - 1, caption);
+    PlaceBar();
+}
+
 int TabStrip::SelectedIndex() const { return bar_->currentIndex() + 1; }
 
 bool TabStrip::SelectTab(int index) {
