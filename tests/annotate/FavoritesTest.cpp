@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -183,6 +185,38 @@ TEST_F(Favorites, TheMenuListsTheFolderAndItsEntriesLoad) {
     ASSERT_TRUE(QFile::remove(FavoritesFolder + "A.fav"));
     form().MakeFavMenu();
     EXPECT_EQ(MenuEntries(), QStringList({expected[0], expected[1], expected[2], "mnuFav_3=b"}));
+}
+
+// Files written on a disc that ignores letter case may end in ".FAV"; an
+// entry loads the very file it was listed from, also beside a "X.fav".
+TEST_F(Favorites, AnEntryLoadsTheFileItWasListedFromInItsLetterCase) {
+    SaveImageThirty("image 30.fav");
+    ASSERT_TRUE(QFile::rename(FavoritesFolder + "image 30.fav", FavoritesFolder + "X.FAV"));
+    Open(1, kXY, 0, 2);
+    ASSERT_TRUE(form().SaveFavorites("X.fav").saved);  // XY's third image
+    Open(1, kABC, 1, 0);
+
+    form().MakeFavMenu();
+    QList<QAction*> entries = form_->mnuFav->actions();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[3]->text(), "X");
+    EXPECT_EQ(entries[4]->text(), "X");
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    std::set<std::string> shown;
+    for (QAction* entry : {entries[3], entries[4]}) {
+        entry->trigger();
+        shown.insert(Shown(1));
+    }
+    EXPECT_EQ(shown, std::set<std::string>({"ABC-0-30.ima", "XY-1-3.ima"}));
+
+    ASSERT_TRUE(QFile::remove(FavoritesFolder + "X.fav"));
+    form().MakeFavMenu();
+    entries = form_->mnuFav->actions();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[3]->text(), "X");
+    entries[3]->trigger();
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
 }
 
 TEST_F(Favorites, AddedFromTheMenuAFavouriteIsListedThereAndLoadsFromIt) {
