@@ -1,6 +1,7 @@
 #include "annotate/FavoritesFile.h"
 
 #include "platform/AnsiText.h"
+#include "platform/AtomicFile.h"
 #include "platform/ListOrder.h"
 #include "platform/WriteNotation.h"
 #include "viewer/ImaInit.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QByteArrayView>
 
 #include <algorithm>
@@ -232,11 +232,10 @@ ReadStatus LoadFile(const QString& path, WindowRec& window) {
 }
 
 SaveResult Save(const QString& path, const WindowRec& rec) {
-    QSaveFile file(path);
-    const QByteArray bytes = Write(rec);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {true, {}};
+    const AtomicFile::Result saved = AtomicFile::Replace(path, Write(rec));
+    if (saved.written) return {true, {}};
     return {false, QStringLiteral("The favourite could not be saved in %1 (%2).")
-                       .arg(QDir::toNativeSeparators(path), file.errorString())};
+                       .arg(QDir::toNativeSeparators(path), saved.error)};
 }
 
 void SettleLoadedRecord(WindowRec& rec) {

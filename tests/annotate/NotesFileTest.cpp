@@ -128,4 +128,18 @@ TEST_F(NotesFiles, AWriteThatFailsNamesTheFileAndKeepsTheOldNote) {
     EXPECT_EQ(Content(Path()), "old note");
 }
 
+TEST_F(NotesFiles, AWriteCutShortByAFullDiscKeepsTheOldNote) {
+    ASSERT_TRUE(Put(Path(), "old note"));
+    NotesFile::WriteResult written;
+    {
+        const annotatetest::FileSizeLimit full(16);
+        ASSERT_TRUE(full.Set());
+        written = NotesFile::Write(Path(), "a new note longer than the disc has room for");
+    }
+    EXPECT_FALSE(written.written);
+    EXPECT_TRUE(written.error.contains(QDir::toNativeSeparators(Path()))) << written.error.toStdString();
+    EXPECT_EQ(Content(Path()), "old note");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"ABC.txt"}));
+}
+
 }  // namespace
