@@ -3,6 +3,7 @@
 #include "tests/annotate/FavoriteFixtures.h"
 
 #include "tests/annotate/TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -276,8 +277,8 @@ TEST_F(FavoritesFolder, ASaveCutShortByAFullDiscLeavesTheOldFileWhole) {
 
     FavoritesFile::SaveResult result;
     {
-        const annotatetest::FileSizeLimit full(4096);
-        ASSERT_TRUE(full.Set());
+        const FileSizeLimit full(4096);
+        ASSERT_TRUE(full.Active());
         result = FavoritesFile::Save(Path("old.fav"), *changed);
     }
     EXPECT_FALSE(result.saved);

@@ -3,6 +3,7 @@
 #include "tests/viewer/TestFolders.h"
 
 #include "tests/annotate/TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +133,8 @@ TEST_F(NotesFiles, AWriteCutShortByAFullDiscKeepsTheOldNote) {
     ASSERT_TRUE(Put(Path(), "old note"));
     NotesFile::WriteResult written;
     {
-        const annotatetest::FileSizeLimit full(16);
-        ASSERT_TRUE(full.Set());
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.Active());
         written = NotesFile::Write(Path(), "a new note longer than the disc has room for");
     }
     EXPECT_FALSE(written.written);
