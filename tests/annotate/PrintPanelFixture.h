@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <vector>
 
 namespace printtest {
@@ -131,6 +132,19 @@ protected:
     }
 
     QString PdfPath() const { return output_.path() + QStringLiteral("/page.pdf"); }
+
+    // Windows 0 to 3, each given its image by show(w), are captured into
+    // frames 0 to 3; returns the centre colour of each saved bitmap.
+    std::vector<QColor> CaptureFourWindows(const std::function<void(int)>& show) {
+        std::vector<QColor> centres;
+        for (int w = 0; w < 4; ++w) {
+            show(w);
+            GetImage();
+            const QImage saved(TempFile(w), "BMP");
+            centres.push_back(saved.pixelColor(saved.width() / 2, saved.height() / 2));
+        }
+        return centres;
+    }
 
     QTemporaryDir output_;
 };
