@@ -5,7 +5,6 @@
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
 #include "shell/MenuServices.h"
-#include "shell/ProgramState.h"
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/viewer/PatientFolderFixture.h"
@@ -37,14 +36,8 @@ protected:
         ShowForm();
     }
 
-    // The program closed and started again: a new main window and a fresh
-    // program state; the files on disc and the settings stay.
     void Restart() {
-        form_->close();
-        form_.reset();
-        ResetProgramState();
-        form_ = std::make_unique<MForm>();
-        form_->InitAll();
+        RestartProgram();
         ShowForm();
     }
 

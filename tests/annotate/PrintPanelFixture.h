@@ -45,15 +45,21 @@ protected:
             return answer_;
         });
         MainWindowTest::SetUp();
+        StartForm();
+        ASSERT_TRUE(panel().isVisible());  // the tab of a first start
+    }
+
+    // The main window loaded and through the first start-up stage (the
+    // panels' Init and the saved tab), shown and active.
+    void StartForm() {
         form_->Form_Load();
         form_->Timer2->stop();
-        form_->Timer2_Timer();  // stage 0: the panels' Init and the saved tab (Print)
+        form_->Timer2_Timer();  // stage 0: the panels' Init and the saved tab
         form_->Timer2->stop();
         form_->LoadState = 5;
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        ASSERT_TRUE(panel().isVisible());
     }
 
     void TearDown() override {
