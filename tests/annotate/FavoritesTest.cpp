@@ -385,7 +385,8 @@ TEST_F(FavoritesDialog, ASaveThatFailsIsReportedAndTheDialogStays) {
     EXPECT_TRUE(dialog_->isVisible());
 }
 
-TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOne) {
+TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOneWithoutAQuestion) {
+    MessageRecorder messages;
     for (const char* name : {"b.fav", "A.fav", "c.fav"}) ASSERT_TRUE(Put(FavoritesFolder + name, "x"));
     ASSERT_TRUE(Put(FavoritesFolder + "keep.txt", "x"));
     dialog_->DelFav();
@@ -407,6 +408,7 @@ TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOne) {
     QTest::mouseClick(dialog_->Command4, Qt::LeftButton);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(FavouriteFiles(), QStringList({"keep.txt"}));
+    EXPECT_TRUE(messages.seen.empty());
 }
 
 TEST_F(FavoritesDialog, CancelAndEscCloseWithoutSaving) {
