@@ -134,6 +134,20 @@ TEST_F(Favorites, ImageThirtyLoadedIntoAnotherWindowShowsImageThirty) {
     EXPECT_EQ(FavoritesFile::Write(WinRecs[0]), FavoritesFile::Write(before0));  // the saved window is untouched
 }
 
+// The study rows of a favourite come from its cache, and only those cached
+// for its current patient: here study 1's row was cached for XY.
+TEST_F(Favorites, OnlyTheRowsCachedForTheCurrentPatientAreListed) {
+    SaveImageThirty("abc.fav");
+    const QByteArray file = Content(FavoritesFolder + "abc.fav");
+    ASSERT_EQ(favtest::Lines(file)[12128], "\"ABC\"");  // the row cache's key of study 1
+    ASSERT_TRUE(Put(FavoritesFolder + "mixed.fav", WithLine(file, 12129, "\"XY\"")));
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    ASSERT_TRUE(form().LoadFavorites("mixed.fav"));
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
+    EXPECT_EQ(StudyRows(), QStringList({"x0|0|se2d     90|30|Tra        "}));
+}
+
 TEST_F(Favorites, ABadFileLeavesTheWindowAsItWas) {
     SaveImageThirty("good.fav");
     const QByteArray good = Content(FavoritesFolder + "good.fav");
