@@ -3,6 +3,7 @@
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
 #include "annotate/SharedPrinter.h"
+#include "platform/AtomicFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
@@ -16,12 +17,12 @@
 #include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <functional>
@@ -121,13 +122,10 @@ QIcon CheckPrintPicture() {
 // file stays whole when the new one cannot be written.
 bool SaveBitmap(const QImage& picture, const QString& path) {
     if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return false;
+    return AtomicFile::Replace(path, bytes).written;
 }
 
 // The keyboard focus goes back to the active image window, so the main

@@ -254,7 +254,7 @@ void mnuFav_Click(MForm& form, int index) {
         return;
     }
     if (QAction* entry = Entry(form, QStringLiteral("mnuFav"), index)) {
-        form.LoadFavorites(entry->text() + QStringLiteral(".fav"));
+        form.LoadFavorites(entry->data().toString());  // the file the entry was listed from
     }
 }
 
