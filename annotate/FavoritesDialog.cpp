@@ -36,6 +36,7 @@ frmFavorites::frmFavorites(MForm* owner) : QDialog(owner), owner_(owner) {
 
     Label1 = new QLabel(QStringLiteral("Name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(Pixels({210, 360, 465, 195}));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -1,6 +1,7 @@
 #include "annotate/FavoritesFile.h"
 
 #include "platform/AnsiText.h"
+#include "platform/AtomicFile.h"
 #include "platform/ListOrder.h"
 #include "platform/WriteNotation.h"
 #include "viewer/ImaInit.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QByteArrayView>
 
 #include <algorithm>
@@ -23,89 +23,66 @@ namespace {
 
 using namespace WindowRecLimits;
 
-// Calls the visitor once per value of the file, in file order. Rec is
-// WindowRec or const WindowRec, so writing and reading share one order.
+// Hands each field to the visitor, in turn; the field's type picks its
+// notation (int16_t integer, float single, double double, bool Boolean,
+// QString text).
+template <class Visitor, class... Fields>
+void Each(Visitor& v, Fields&... fields) {
+    (v.Value(fields), ...);
+}
+
+// The first `count` elements of an array field.
+template <class Visitor, class Array>
+void First(Visitor& v, Array& values, int count) {
+    for (int i = 0; i < count; ++i) v.Value(values[i]);
+}
+
+// Calls the visitor once per value of the file, in file order; the comments
+// give the values' line numbers. Rec is WindowRec or const WindowRec, so
+// writing and reading share one order.
 template <class Rec, class Visitor>
 void VisitValues(Rec& r, Visitor& v) {
-    v.Integer(r.Content);
-    v.Integer(r.Reserved1);
-    v.Text(r.Folder);
-    for (int i = 0; i < kFilePatients; ++i) {
-        v.Text(r.PatientNumbers[i]);
-        v.Text(r.PatientKeys[i]);
+    Each(v, r.Content, r.Reserved1, r.Folder);  // 1 to 3
+    for (int i = 0; i < kFilePatients; ++i) {   // 4 to 203
+        Each(v, r.PatientNumbers[i], r.PatientKeys[i]);
     }
-    v.Integer(r.PatientCount);
-    v.Integer(r.CurPatient);
-    for (int i = 0; i < kFileStudies; ++i) v.Text(r.StudyKeys[i]);
-    v.Integer(r.StudyCount);
-    v.Integer(r.CurStudy);
-    for (int i = 0; i < kFileImageNames; ++i) v.Text(r.ImageNames[i]);
+    Each(v, r.PatientCount, r.CurPatient);    // 204, 205
+    First(v, r.StudyKeys, kFileStudies);      // 206 to 217
+    Each(v, r.StudyCount, r.CurStudy);        // 218, 219
+    First(v, r.ImageNames, kFileImageNames);  // 220 to 231
+    // 232 to 12111: element (s, i) starts at line 232 + 11 * (90 * s + i).
     for (int s = 0; s < kFileStudies; ++s) {
         for (int i = 0; i < kFileGeometryImages; ++i) {
             auto& g = r.Geometry[s][i];
-            v.Integer(g.SlicePosition);
-            v.Integer(g.SliceThickness);
-            v.Text(g.Orientation);
-            v.Text(g.TiltAxis1);
-            v.Text(g.TiltAxis2);
-            v.Integer(g.TiltAngle1);
-            v.Integer(g.TiltAngle2);
-            v.Text(g.ReservedText);
-            v.Double(g.PosX);
-            v.Double(g.PosY);
-            v.Double(g.PosZ);
+            Each(v, g.SlicePosition, g.SliceThickness, g.Orientation, g.TiltAxis1, g.TiltAxis2, g.TiltAngle1,
+                 g.TiltAngle2, g.ReservedText, g.PosX, g.PosY, g.PosZ);
         }
     }
-    for (int s = 0; s < kFileStudies; ++s) v.Integer(r.StudyImageCount[s]);
-    v.Boolean(r.GeometryLoaded);
-    for (int s = 0; s < kFileStudies; ++s) {
-        v.Text(r.StudyInfoKey[s]);
-        v.Text(r.StudyDescription[s]);
-        v.Text(r.StudyImagesText[s]);
-        v.Text(r.StudyOrientation[s]);
+    First(v, r.StudyImageCount, kFileStudies);  // 12112 to 12123
+    Each(v, r.GeometryLoaded);                  // 12124
+    for (int s = 0; s < kFileStudies; ++s) {    // 12125 to 12172
+        Each(v, r.StudyInfoKey[s], r.StudyDescription[s], r.StudyImagesText[s], r.StudyOrientation[s]);
     }
-    v.Integer(r.ImageCount);
-    v.Integer(r.CurImage);
-    v.Single(r.DispOffset);
-    v.Single(r.DispScale);
-    v.Integer(r.Reserved2);
-    v.Integer(r.KeepSrcRect);
-    v.Integer(r.SrcX);
-    v.Integer(r.SrcY);
-    v.Integer(r.SrcWidth);
-    v.Integer(r.SrcHeight);
-    for (int i = 0; i < kFileHeaderTexts; ++i) v.Text(r.HeaderText[i]);
-    v.Integer(r.MatrixSize);
-    v.Integer(r.Reserved3);
-    v.Integer(r.MaxPixel);
-    for (int i = 0; i < kFileFolderFiles; ++i) v.Text(r.FolderFiles[i]);
-    v.Integer(r.FolderFileCount);
-    v.Integer(r.PercentR);
-    v.Integer(r.PercentG);
-    v.Integer(r.PercentB);
-    v.Single(r.DownX);
-    v.Single(r.DownY);
-    v.Boolean(r.DragActive);
-    v.Double(r.PixPerMmX);
-    v.Double(r.PixPerMmY);
-    v.Boolean(r.FreehandActive);
-    v.Integer(r.FreehandState);
-    v.Single(r.FreehandStartX);
-    v.Single(r.FreehandStartY);
-    v.Single(r.FreehandMinX);
-    v.Single(r.FreehandMaxX);
-    v.Single(r.FreehandMinY);
-    v.Single(r.FreehandMaxY);
+    // 12173 to 12182
+    Each(v, r.ImageCount, r.CurImage, r.DispOffset, r.DispScale, r.Reserved2, r.KeepSrcRect, r.SrcX, r.SrcY,
+         r.SrcWidth, r.SrcHeight);
+    First(v, r.HeaderText, kFileHeaderTexts);        // 12183 to 12203
+    Each(v, r.MatrixSize, r.Reserved3, r.MaxPixel);  // 12204 to 12206
+    First(v, r.FolderFiles, kFileFolderFiles);       // 12207 to 13206
+    // 13207 to 13223
+    Each(v, r.FolderFileCount, r.PercentR, r.PercentG, r.PercentB, r.DownX, r.DownY, r.DragActive, r.PixPerMmX,
+         r.PixPerMmY, r.FreehandActive, r.FreehandState, r.FreehandStartX, r.FreehandStartY, r.FreehandMinX,
+         r.FreehandMaxX, r.FreehandMinY, r.FreehandMaxY);
 }
 
 class LineWriter {
 public:
     LineWriter() { bytes_.reserve(256 * 1024); }  // a typical record takes 100 to 200 KB
-    void Integer(int16_t value) { Line(WriteNotation::IntegerText(value)); }
-    void Single(float value) { Line(WriteNotation::SingleText(value)); }
-    void Double(double value) { Line(WriteNotation::DoubleText(value)); }
-    void Boolean(bool value) { Line(WriteNotation::BooleanText(value)); }
-    void Text(const QString& value) { bytes_.append(WriteNotation::QuotedText(value).toUtf8()).append("\r\n"); }
+    void Value(int16_t value) { Line(WriteNotation::IntegerText(value)); }
+    void Value(float value) { Line(WriteNotation::SingleText(value)); }
+    void Value(double value) { Line(WriteNotation::DoubleText(value)); }
+    void Value(bool value) { Line(WriteNotation::BooleanText(value)); }
+    void Value(const QString& value) { bytes_.append(WriteNotation::QuotedText(value).toUtf8()).append("\r\n"); }
 
     QByteArray Take() { return std::move(bytes_); }
 
@@ -126,11 +103,11 @@ class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : bytes_(bytes), utf8_(IsValidUtf8(bytes)) {}
 
-    void Integer(int16_t& field) { Take(field, WriteNotation::ReadInteger, "a 16-bit whole number"); }
-    void Single(float& field) { Take(field, WriteNotation::ReadSingle, "a finite single-precision number"); }
-    void Double(double& field) { Take(field, WriteNotation::ReadDouble, "a finite number"); }
-    void Boolean(bool& field) { Take(field, WriteNotation::ReadBoolean, "#TRUE# or #FALSE#"); }
-    void Text(QString& field) {
+    void Value(int16_t& field) { Take(field, WriteNotation::ReadInteger, "a 16-bit whole number"); }
+    void Value(float& field) { Take(field, WriteNotation::ReadSingle, "a finite single-precision number"); }
+    void Value(double& field) { Take(field, WriteNotation::ReadDouble, "a finite number"); }
+    void Value(bool& field) { Take(field, WriteNotation::ReadBoolean, "#TRUE# or #FALSE#"); }
+    void Value(QString& field) {
         const std::optional<std::string_view> line = NextLine();
         if (!line) return;
         const std::optional<std::string_view> text = WriteNotation::ReadQuoted(*line);
@@ -255,11 +232,10 @@ ReadStatus LoadFile(const QString& path, WindowRec& window) {
 }
 
 SaveResult Save(const QString& path, const WindowRec& rec) {
-    QSaveFile file(path);
-    const QByteArray bytes = Write(rec);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {true, {}};
+    const AtomicFile::Result saved = AtomicFile::Replace(path, Write(rec));
+    if (saved.written) return {true, {}};
     return {false, QStringLiteral("The favourite could not be saved in %1 (%2).")
-                       .arg(QDir::toNativeSeparators(path), file.errorString())};
+                       .arg(QDir::toNativeSeparators(path), saved.error)};
 }
 
 void SettleLoadedRecord(WindowRec& rec) {

@@ -72,6 +72,9 @@ void MForm::MakeFavMenu() {
         const int index = static_cast<int>(mnuFav->actions().size());
         QAction* entry = mnuFav->addAction(file.left(file.size() - 4));
         entry->setObjectName(QStringLiteral("mnuFav_%1").arg(index));
+        // The entry loads the file it was listed from: its caption with
+        // ".fav" would miss "X.FAV" on a disc that tells letter case apart.
+        entry->setData(file);
         connect(entry, &QAction::triggered, this, [this, index] { mnuFav_Click(index); });
     }
 }

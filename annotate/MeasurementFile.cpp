@@ -1,9 +1,10 @@
 #include "annotate/MeasurementFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace MeasurementFile {
 
@@ -56,14 +57,7 @@ SaveResult Save(const QString& imagePath, float dispOffset, float dispScale, con
         result.error = QStringLiteral("The measurements could not be saved: no file name for \"%1\".").arg(imagePath);
         return result;
     }
-    QSaveFile file(result.path);
-    const QByteArray bytes = MeasurementNotation::Write(dispOffset, dispScale, shapes);
-    // commit() alone does not notice a write that fails while it flushes the
-    // buffer (a full disc): it would put the cut-short file in the old one's
-    // place. Flushing first and checking it keeps the old file; an
-    // uncommitted file removes its temporary copy.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (written && file.commit()) {
+    if (AtomicFile::Replace(result.path, MeasurementNotation::Write(dispOffset, dispScale, shapes)).written) {
         result.saved = true;
         return result;
     }

@@ -1,12 +1,12 @@
 #include "annotate/NotesFile.h"
 
 #include "platform/AnsiText.h"
+#include "platform/AtomicFile.h"
 #include "viewer/ViewerState.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace NotesFile {
@@ -42,11 +42,10 @@ QString Decode(const QByteArray& bytes) {
 
 WriteResult Write(const QString& path, const QString& text) {
     if (text.isEmpty() && !QFileInfo::exists(path)) return {true, {}};
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {true, {}};
+    const AtomicFile::Result saved = AtomicFile::Replace(path, text.toUtf8());
+    if (saved.written) return {true, {}};
     return {false, QStringLiteral("The note could not be saved in %1 (%2). It stays in the Notes box.")
-                       .arg(QDir::toNativeSeparators(path), file.errorString())};
+                       .arg(QDir::toNativeSeparators(path), saved.error)};
 }
 
 }  // namespace NotesFile

@@ -3,9 +3,11 @@
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
 #include "annotate/SharedPrinter.h"
+#include "platform/AtomicFile.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainToolTip.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Twips.h"
 #include "shell/MForm.h"
@@ -15,12 +17,12 @@
 #include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <functional>
@@ -120,13 +122,10 @@ QIcon CheckPrintPicture() {
 // file stays whole when the new one cannot be written.
 bool SaveBitmap(const QImage& picture, const QString& path) {
     if (path.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return false;
+    return AtomicFile::Replace(path, bytes).written;
 }
 
 // The keyboard focus goes back to the active image window, so the main
@@ -371,9 +370,9 @@ void ctlPrint::chkPrint_Click() {
 
 void ctlPrint::LangChangeText() {
     const std::function<void(const QString&)> targets[] = {
-        [this](const QString& t) { cmdPSize[0]->setToolTip(t); },
-        [this](const QString& t) { cmdPSize[1]->setToolTip(t); },
-        [this](const QString& t) { cmdPSize[2]->setToolTip(t); },
+        [this](const QString& t) { cmdPSize[0]->setToolTip(PlainToolTip(t)); },
+        [this](const QString& t) { cmdPSize[1]->setToolTip(PlainToolTip(t)); },
+        [this](const QString& t) { cmdPSize[2]->setToolTip(PlainToolTip(t)); },
         [this](const QString& t) { PFButton[3]->setText(t); },
         [this](const QString& t) { PFButton[2]->setText(t); },
         [this](const QString& t) { PFButton[1]->setText(t); },
@@ -411,3 +410,5 @@ TextWalkResult ctlPrint::GetObjectText1(int16_t x) {
 // The print panel's snapshots live in this run's private temporary folder;
 // only their files are deleted here (the folder itself goes at exit).
 void MForm::BrisiImaTmp() { DeletePrintTempFiles(TempFolder); }
+
+void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }

@@ -1,6 +1,7 @@
 #include "platform/TabStrip.h"
 
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -10,6 +11,22 @@ namespace {
 
 // Room between the client area and the frame drawn around it.
 constexpr int kClientMargin = 2;
+
+// The room a tab leaves beside its caption. The desktop styles leave 12
+// pixels a side, which in tabs as narrow as the panel's turns a caption of
+// seven letters into three and an ellipsis; 4 a side keeps the captions of
+// every shipped language whole.
+constexpr int kTabCaptionSpace = 8;
+
+// The tab bar's own style: the application's style with narrower room
+// beside a tab's caption.
+class NarrowTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return kTabCaptionSpace;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 }  // namespace
 
@@ -31,6 +48,9 @@ protected:
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
     bar_ = new FixedWidthTabBar(this);
+    auto* style = new NarrowTabStyle;  // proxies the application's style
+    style->setParent(bar_);
+    bar_->setStyle(style);
     bar_->setShape(QTabBar::RoundedSouth);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(false);
@@ -57,6 +77,12 @@ int TabStrip::TabCount() const { return bar_->count(); }
 
 QString TabStrip::TabCaption(int index) const {
     return index >= 1 && index <= bar_->count() ? bar_->tabText(index - 1) : QString();
+}
+
+void TabStrip::SetTabCaption(int index, const QString& caption) {
+    if (index < 1 || index > bar_->count()) return;
+    bar_->setTabText(index - 1, caption);
+    PlaceBar();
 }
 
 int TabStrip::SelectedIndex() const { return bar_->currentIndex() + 1; }

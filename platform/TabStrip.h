@@ -25,6 +25,8 @@ public:
     void AddTab(const QString& caption);
     int TabCount() const;
     QString TabCaption(int index) const;  // 1-based; empty outside the tabs
+    // Sets the caption of tab index (1-based); nothing outside the tabs.
+    void SetTabCaption(int index, const QString& caption);
     int SelectedIndex() const;            // 1-based; 0 when there are no tabs
     // Selects tab index (1-based) without raising Click; false and no change
     // for an index outside the tabs.

@@ -11,6 +11,7 @@
 #include "shell/MForm.h"
 #include "shell/Menus.h"
 #include "shell/Presets.h"
+#include "shell/Toolbars.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
@@ -58,7 +59,11 @@ const std::array<Option, 5>& Options() {
 void ApplyToolbarTips(QToolBar& toolbar, const QStringList& tips, bool show) {
     const QList<QAction*> actions = toolbar.actions();
     for (int k = 1; k <= actions.size(); ++k) {
-        actions[k - 1]->setToolTip(show && k < tips.size() ? tips[k] : QString());
+        if (show && k < tips.size()) {
+            Toolbars::SetButtonTip(*actions[k - 1], tips[k]);
+        } else {
+            actions[k - 1]->setToolTip(QString());
+        }
     }
 }
 

@@ -22,9 +22,10 @@
 //   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
 //   shell/Menus.cpp             the menu bar, DoText, the Language entry
 //   shell/Toolbars.cpp          the four toolbars and the preset popup
+//   shell/MFormTexts.cpp        LangChangeText, LangInitTextEng: the current texts applied
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
-//   shell/MFormPending.cpp      procedures whose behaviour comes with later features
+//   shell/MFormLanguage.cpp     LangLoadFile: a language pack made current
 #pragma once
 
 #include "annotate/DrawingTools.h"
@@ -224,15 +225,15 @@ public:
     // Hidden labels holding the texts DoText shows for the options' states.
     std::array<QLabel*, 13> labTxt{};
 
-    // ---- procedures whose behaviour comes with later features -----------------
-    // (shell/MFormPending.cpp: each keeps the callers whole and testable)
-    void PrintPanelGetImage();                      // the active window into the print frame
     void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
-    void LangInitTextEng();
-    void LangLoadFile(const QString& path);  // a language pack made current (shell/MFormLanguage.cpp)
-    void LangChangeText();  // applies colLangText to the main window and its panels
+
+    // ---- texts and languages (shell/MFormTexts.cpp, shell/MFormLanguage.cpp) --
+    void LangInitTextEng();                  // the built-in English texts made current and applied
+    void LangLoadFile(const QString& path);  // a language pack made current and applied
+    void LangChangeText();                   // applies colLangText to the main window and its panels
 
     // ---- printing (annotate/PrintPanel.cpp) ------------------------------------
+    void PrintPanelGetImage();  // the active window into the print frame
     void BrisiImaTmp();  // deletes the print panel's temporary bitmaps
 
     // ---- controls ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "annotate/NotesPanel.h"
 #include "annotate/SharedPrinter.h"
 #include "annotate/ToolsPanel.h"
+#include "platform/AtomicFile.h"
 #include "platform/DocumentLauncher.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
@@ -14,10 +15,10 @@
 #include "viewer/ViewerProcedures.h"
 #include "viewer/ViewerState.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace MenuCommands {
@@ -83,14 +84,15 @@ void SaveImageAsBmp(MForm& form) {
     WriteBmp24(window.Image(), path);
 }
 
+// Encoded in memory first, so that a disc that fills up mid-write leaves
+// the old file whole instead of a short bitmap reported as saved.
 bool WriteBmp24(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (image.isNull() || !file.open(QIODevice::WriteOnly)) return false;
-    if (!image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (image.isNull()) return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return false;
+    return AtomicFile::Replace(path, bytes).written;
 }
 
 void PrintSetupEntry(MForm& form) {

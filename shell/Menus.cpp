@@ -254,7 +254,7 @@ void mnuFav_Click(MForm& form, int index) {
         return;
     }
     if (QAction* entry = Entry(form, QStringLiteral("mnuFav"), index)) {
-        form.LoadFavorites(entry->text() + QStringLiteral(".fav"));
+        form.LoadFavorites(entry->data().toString());  // the file the entry was listed from
     }
 }
 
@@ -285,10 +285,13 @@ void DoText(MForm& form) {
     SetEntryText(form, "mnuTools", 2, texts.MouseSpeed);
     SetEntryText(form, "mnuTools", 3, texts.TextOverlay);
     // Set whether or not tooltips are shown; the toolbars' tooltip filter
-    // keeps them hidden while Show Tool Tips is off.
+    // keeps them hidden while Show Tool Tips is off. The saved tooltips
+    // follow, so that switching the option on brings these back.
     const QString tips[4] = {texts.Layout, texts.Paging, texts.MouseSpeed, texts.TextOverlay};
     for (int button = 1; button <= 4; ++button) {
-        if (QAction* action = Toolbars::Button(*form.Toolbar2, button)) action->setToolTip(tips[button - 1]);
+        QAction* action = Toolbars::Button(*form.Toolbar2, button);
+        if (action) Toolbars::SetButtonTip(*action, tips[button - 1]);
+        if (button < Toolbar2Tips.size()) Toolbar2Tips[button] = tips[button - 1];
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Toolbars.h"
 
 #include "annotate/NotesPanel.h"
+#include "platform/PlainToolTip.h"
 #include "shell/MForm.h"
 #include "shell/MFormFocus.h"
 #include "shell/MenuCommands.h"
@@ -199,6 +200,14 @@ void Build(MForm& form) {
 QAction* Button(const QToolBar& toolbar, int button) {
     const QList<QAction*> actions = toolbar.actions();
     return button >= 1 && button <= actions.size() ? actions[button - 1] : nullptr;
+}
+
+void SetButtonTip(QAction& button, const QString& text) {
+    if (button.isSeparator()) return;
+    // An action without a tooltip of its own shows its text instead; the
+    // text goes with the tooltip so that an empty one shows nothing.
+    button.setText(text);
+    button.setToolTip(PlainToolTip(text));
 }
 
 void Toolbar1_ButtonClick(MForm& form, int button) {

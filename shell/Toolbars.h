@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class MForm;
 class QAction;
@@ -30,6 +31,10 @@ void Build(MForm& form);
 
 // Button (1-based) of a toolbar, or nullptr.
 QAction* Button(const QToolBar& toolbar, int button);
+
+// Gives a button the tooltip text, shown as it stands (never as markup); an
+// empty text gives the button no tooltip at all. Separators are left alone.
+void SetButtonTip(QAction& button, const QString& text);
 
 void Toolbar1_ButtonClick(MForm& form, int button);
 void Toolbar2_ButtonClick(MForm& form, int button);

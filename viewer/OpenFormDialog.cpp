@@ -3,12 +3,15 @@
 #include "platform/FolderTree.h"
 #include "platform/SettingsStore.h"
 #include "shell/MForm.h"
+#include "shell/Menus.h"
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
+#include "texts/TextCollection.h"
 #include "viewer/FolderScan.h"
 #include "viewer/ImaInit.h"
 #include "viewer/ViewerState.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFont>
 #include <QHBoxLayout>
@@ -19,8 +22,8 @@
 
 namespace {
 
-// The caption of the main window's Load Patient entry, until the File menu
-// exists to read it from.
+// The designed caption of the main window's Load Patient entry, for a dialog
+// without a main window.
 const QString kLoadPatientEntryCaption = QStringLiteral("Load Patient");
 
 // A dialog caption made from a menu entry's caption: two blanks, then the
@@ -50,9 +53,9 @@ void OpenForm::CreateControls() {
     List1->setFont(fixedPitch);
     List1->setMinimumSize(320, 320);
 
-    Check2 = new QCheckBox(this);
-    Command2 = new QPushButton(this);
-    Command3 = new QPushButton(this);
+    Check2 = new QCheckBox(QStringLiteral("Show all studies"), this);
+    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command3 = new QPushButton(QStringLiteral("Cancel"), this);
     // OK and Cancel act on a mouse button released over them, not on the
     // keyboard's default-button activation.
     for (QPushButton* button : {Command2, Command3}) {
@@ -78,15 +81,22 @@ void OpenForm::CreateControls() {
 }
 
 void OpenForm::Form_Load() {
-    setWindowTitle(DialogCaption(kLoadPatientEntryCaption));
-    Check2->setText(QStringLiteral("Show all studies"));
-    Command3->setText(QStringLiteral("Cancel"));
-    Command2->setText(QStringLiteral("OK"));
+    LangChangeText();
     // The check box is set before the folder: presetting the folder scans it
     // and, at start-up, takes the first patient and unloads at once, and
     // unloading saves the check box's state.
     Check2->setChecked(SettingsStore::GetBool(QStringLiteral("OpenAll"), true));
     CatTreeView->SetSelectedFolder(SettingsStore::GetText(QStringLiteral("CurrentFolder")));
+}
+
+void OpenForm::LangChangeText() {
+    const QAction* loadPatient = owner_ ? Menus::Entry(*owner_, QStringLiteral("mnuFile"), 0) : nullptr;
+    setWindowTitle(DialogCaption(loadPatient ? loadPatient->text() : kLoadPatientEntryCaption));
+    const std::pair<int, QAbstractButton*> keyed[] = {{500, Check2}, {501, Command3}, {502, Command2}};
+    for (const auto& [number, control] : keyed) {
+        QString text;
+        if (colLangText.TryGetText(number, text)) control->setText(text);
+    }
 }
 
 void OpenForm::CatTreeView_FolderChanged() {

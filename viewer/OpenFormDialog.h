@@ -25,6 +25,10 @@ public:
     explicit OpenForm(MForm* owner);
 
     void Form_Load();
+    // The caption (the main window's Load Patient entry, without "&") and
+    // the texts of Check2, Command3 and Command2 from the current texts; a
+    // missing key leaves a control's text as it was.
+    void LangChangeText();
     void CatTreeView_FolderChanged();
     // Scans the tree's selected folder into List1 and selects row 0.
     void Procitaj();

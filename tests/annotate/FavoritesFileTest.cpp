@@ -3,6 +3,7 @@
 #include "tests/annotate/FavoriteFixtures.h"
 
 #include "tests/annotate/TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,25 @@ TEST_F(FavoritesFolder, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole) {
     EXPECT_FALSE(FavoritesFile::Save(Path("old.fav"), *changed).saved);
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(Content(Path("old.fav")), old);
+}
+
+TEST_F(FavoritesFolder, ASaveCutShortByAFullDiscLeavesTheOldFileWhole) {
+    const std::unique_ptr<WindowRec> rec = std::make_unique<WindowRec>(DistinctRecord());
+    ASSERT_TRUE(FavoritesFile::Save(Path("old.fav"), *rec).saved);
+    const QByteArray old = Content(Path("old.fav"));
+    auto changed = std::make_unique<WindowRec>(*rec);
+    changed->CurImage = 3;
+
+    FavoritesFile::SaveResult result;
+    {
+        const FileSizeLimit full(4096);
+        ASSERT_TRUE(full.Active());
+        result = FavoritesFile::Save(Path("old.fav"), *changed);
+    }
+    EXPECT_FALSE(result.saved);
+    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(Path("old.fav")))) << result.error.toStdString();
+    EXPECT_EQ(Content(Path("old.fav")), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.fav"}));
 }
 
 TEST_F(FavoritesFolder, ListsTheFavouritesFilesInListOrder) {

@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -132,6 +134,20 @@ TEST_F(Favorites, ImageThirtyLoadedIntoAnotherWindowShowsImageThirty) {
     EXPECT_EQ(FavoritesFile::Write(WinRecs[0]), FavoritesFile::Write(before0));  // the saved window is untouched
 }
 
+// The study rows of a favourite come from its cache, and only those cached
+// for its current patient: here study 1's row was cached for XY.
+TEST_F(Favorites, OnlyTheRowsCachedForTheCurrentPatientAreListed) {
+    SaveImageThirty("abc.fav");
+    const QByteArray file = Content(FavoritesFolder + "abc.fav");
+    ASSERT_EQ(favtest::Lines(file)[12128], "\"ABC\"");  // the row cache's key of study 1
+    ASSERT_TRUE(Put(FavoritesFolder + "mixed.fav", WithLine(file, 12129, "\"XY\"")));
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    ASSERT_TRUE(form().LoadFavorites("mixed.fav"));
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
+    EXPECT_EQ(StudyRows(), QStringList({"x0|0|se2d     90|30|Tra        "}));
+}
+
 TEST_F(Favorites, ABadFileLeavesTheWindowAsItWas) {
     SaveImageThirty("good.fav");
     const QByteArray good = Content(FavoritesFolder + "good.fav");
@@ -183,6 +199,38 @@ TEST_F(Favorites, TheMenuListsTheFolderAndItsEntriesLoad) {
     ASSERT_TRUE(QFile::remove(FavoritesFolder + "A.fav"));
     form().MakeFavMenu();
     EXPECT_EQ(MenuEntries(), QStringList({expected[0], expected[1], expected[2], "mnuFav_3=b"}));
+}
+
+// Files written on a disc that ignores letter case may end in ".FAV"; an
+// entry loads the very file it was listed from, also beside a "X.fav".
+TEST_F(Favorites, AnEntryLoadsTheFileItWasListedFromInItsLetterCase) {
+    SaveImageThirty("image 30.fav");
+    ASSERT_TRUE(QFile::rename(FavoritesFolder + "image 30.fav", FavoritesFolder + "X.FAV"));
+    Open(1, kXY, 0, 2);
+    ASSERT_TRUE(form().SaveFavorites("X.fav").saved);  // XY's third image
+    Open(1, kABC, 1, 0);
+
+    form().MakeFavMenu();
+    QList<QAction*> entries = form_->mnuFav->actions();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[3]->text(), "X");
+    EXPECT_EQ(entries[4]->text(), "X");
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    std::set<std::string> shown;
+    for (QAction* entry : {entries[3], entries[4]}) {
+        entry->trigger();
+        shown.insert(Shown(1));
+    }
+    EXPECT_EQ(shown, std::set<std::string>({"ABC-0-30.ima", "XY-1-3.ima"}));
+
+    ASSERT_TRUE(QFile::remove(FavoritesFolder + "X.fav"));
+    form().MakeFavMenu();
+    entries = form_->mnuFav->actions();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[3]->text(), "X");
+    entries[3]->trigger();
+    EXPECT_EQ(Shown(1), "ABC-0-30.ima");
 }
 
 TEST_F(Favorites, AddedFromTheMenuAFavouriteIsListedThereAndLoadsFromIt) {
@@ -351,7 +399,8 @@ TEST_F(FavoritesDialog, ASaveThatFailsIsReportedAndTheDialogStays) {
     EXPECT_TRUE(dialog_->isVisible());
 }
 
-TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOne) {
+TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOneWithoutAQuestion) {
+    MessageRecorder messages;
     for (const char* name : {"b.fav", "A.fav", "c.fav"}) ASSERT_TRUE(Put(FavoritesFolder + name, "x"));
     ASSERT_TRUE(Put(FavoritesFolder + "keep.txt", "x"));
     dialog_->DelFav();
@@ -373,6 +422,7 @@ TEST_F(FavoritesDialog, DeleteRemovesTheSelectedFavouriteAndDeleteAllEveryOne) {
     QTest::mouseClick(dialog_->Command4, Qt::LeftButton);
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_EQ(FavouriteFiles(), QStringList({"keep.txt"}));
+    EXPECT_TRUE(messages.seen.empty());
 }
 
 TEST_F(FavoritesDialog, CancelAndEscCloseWithoutSaving) {

@@ -3,6 +3,7 @@
 #include "tests/viewer/TestFolders.h"
 
 #include "tests/annotate/TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,20 @@ TEST_F(NotesFiles, AWriteThatFailsNamesTheFileAndKeepsTheOldNote) {
     QFile::setPermissions(Path(), QFileDevice::ReadOwner);
     EXPECT_FALSE(NotesFile::Write(Path(), "new note").written);
     EXPECT_EQ(Content(Path()), "old note");
+}
+
+TEST_F(NotesFiles, AWriteCutShortByAFullDiscKeepsTheOldNote) {
+    ASSERT_TRUE(Put(Path(), "old note"));
+    NotesFile::WriteResult written;
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.Active());
+        written = NotesFile::Write(Path(), "a new note longer than the disc has room for");
+    }
+    EXPECT_FALSE(written.written);
+    EXPECT_TRUE(written.error.contains(QDir::toNativeSeparators(Path()))) << written.error.toStdString();
+    EXPECT_EQ(Content(Path()), "old note");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"ABC.txt"}));
 }
 
 }  // namespace

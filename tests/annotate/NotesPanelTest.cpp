@@ -4,11 +4,13 @@
 
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
+#include "shell/MenuServices.h"
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/OpenFormDialog.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -31,6 +33,15 @@ protected:
         WriteTypical("XY", 0, 1, "XAVER", "X-3");
         SettingsStore::SaveText("CurrentFolder", Folder());
         SettingsStore::SaveText("OpenAll", "False");
+        ShowForm();
+    }
+
+    void Restart() {
+        RestartProgram();
+        ShowForm();
+    }
+
+    void ShowForm() {
         form_->InitDCSlika();
         form_->LoadState = 5;
         form_->show();
@@ -164,6 +175,32 @@ TEST_F(NotesPanel, ClosingTheProgramSavesTheNote) {
     Type("before closing");
     form_->close();
     EXPECT_EQ(Content(NotesOf("ABC")), "before closing");
+}
+
+TEST_F(NotesPanel, ANoteIsThereAfterARestart) {
+    TakePatient(kABC);
+    Type("seen again\ntomorrow");
+    Restart();
+    EXPECT_EQ(Shown(), "");
+    TakePatient(kABC);
+    EXPECT_EQ(Shown(), "seen again\ntomorrow");
+}
+
+// A File or Favorites menu entry writes the note first, also where the
+// entry leaves the focus in the box.
+TEST_F(NotesPanel, FileAndFavoritesMenuEntriesSaveTheNoteFirst) {
+    MenuServices::Current().ChooseBmpFile = [](QWidget*, const QString&) { return QString(); };  // cancelled
+    MenuServices::Current().ShowFavorites = [](MForm&, MenuServices::FavoritesMode, const QString&, const QPoint&) {};
+    TakePatient(kABC);
+
+    Type("before the File menu");
+    ASSERT_TRUE(notes_->Text1->hasFocus());
+    form_->findChild<QAction*>("mnuFile_2")->trigger();  // Save Image as BMP
+    EXPECT_EQ(Content(NotesOf("ABC")), "before the File menu");
+
+    Type(", the Favorites menu");
+    form_->findChild<QAction*>("mnuFav_1")->trigger();  // Delete Favorites
+    EXPECT_EQ(Content(NotesOf("ABC")), "before the File menu, the Favorites menu");
 }
 
 TEST_F(NotesPanel, ANoteThatCannotBeReadLeavesTheBoxEmptyAndBoundToNoFile) {

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <vector>
 
 namespace printtest {
@@ -40,15 +41,21 @@ protected:
     void SetUp() override {
         SharedPrinter::SetPrinterQuery([this] { return printerInstalled_; });
         MainWindowTest::SetUp();
+        StartForm();
+        ASSERT_TRUE(panel().isVisible());  // the tab of a first start
+    }
+
+    // The main window loaded and through the first start-up stage (the
+    // panels' Init and the saved tab), shown and active.
+    void StartForm() {
         form_->Form_Load();
         form_->Timer2->stop();
-        form_->Timer2_Timer();  // stage 0: the panels' Init and the saved tab (Print)
+        form_->Timer2_Timer();  // stage 0: the panels' Init and the saved tab
         form_->Timer2->stop();
         form_->LoadState = 5;
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        ASSERT_TRUE(panel().isVisible());
     }
 
     void TearDown() override {
@@ -124,6 +131,19 @@ protected:
     }
 
     QString PdfPath() const { return output_.path() + QStringLiteral("/page.pdf"); }
+
+    // Windows 0 to 3, each given its image by show(w), are captured into
+    // frames 0 to 3; returns the centre colour of each saved bitmap.
+    std::vector<QColor> CaptureFourWindows(const std::function<void(int)>& show) {
+        std::vector<QColor> centres;
+        for (int w = 0; w < 4; ++w) {
+            show(w);
+            GetImage();
+            const QImage saved(TempFile(w), "BMP");
+            centres.push_back(saved.pixelColor(saved.width() / 2, saved.height() / 2));
+        }
+        return centres;
+    }
 
     QTemporaryDir output_;
 };

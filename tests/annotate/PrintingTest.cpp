@@ -6,23 +6,22 @@
 #include "annotate/PrintJob.h"
 #include "platform/ScreenPointer.h"
 #include "tests/annotate/PrintPanelFixture.h"
+#include "tests/annotate/PrintedPage.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QProcess>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <array>
 
 namespace {
 
+using printtest::At;
+using printtest::Near;
 using printtest::PrintingFixture;
 using printtest::PrintPanelFixture;
 
@@ -47,15 +46,6 @@ QImage ComposeOntoImage(const PrintPanelState& state, int pageWidth, int pageHei
     painter.scale(1.0 / 20, 1.0 / 20);
     PaintPrintPage(painter, cells, pictures);
     return page;
-}
-
-QColor At(const QImage& image, double xTwips, double yTwips, double twipsPerPixel) {
-    return image.pixelColor(static_cast<int>(xTwips / twipsPerPixel), static_cast<int>(yTwips / twipsPerPixel));
-}
-
-bool Near(const QColor& a, const QColor& b, int tolerance = 6) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 TEST(PrintPageComposition, EachCellCentreCarriesItsFramesColourWithWhiteMarginsAndGaps) {
@@ -87,73 +77,17 @@ TEST(PrintPageComposition, EachCellCentreCarriesItsFramesColourWithWhiteMarginsA
     }
 }
 
-QString Pdftoppm() { return QStandardPaths::findExecutable(QStringLiteral("pdftoppm")); }
-
-// The first page of pdf rendered at 72 dots per inch (20 twips a pixel);
-// a null image without pdftoppm.
-QImage RenderFirstPage(const QString& pdf) {
-    const QString tool = Pdftoppm();
-    if (tool.isEmpty()) return {};
-    const QString prefix = QFileInfo(pdf).absolutePath() + QStringLiteral("/page");
-    QProcess process;
-    process.start(tool, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                         QStringLiteral("-singlefile"), pdf, prefix});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    const QImage page(prefix + QStringLiteral(".png"));
-    if (qEnvironmentVariableIsSet("VANTOREL_KEEP_PRINT")) {
-        QFile::copy(pdf, qEnvironmentVariable("VANTOREL_KEEP_PRINT") + QStringLiteral(".pdf"));
-        page.save(qEnvironmentVariable("VANTOREL_KEEP_PRINT") + QStringLiteral(".png"));
-    }
-    return page;
-}
-
-// The PDF has exactly one page, of the given size in points.
-void ExpectOnePage(const QString& pdf, int widthPoints, int heightPoints) {
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
-    const QString text = QString::fromLatin1(file.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("%PDF")));
-    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
-    const QRegularExpression mediaBox(
-        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+%1(\\.0*)?\\s+%2(\\.0*)?\\s*\\]").arg(widthPoints).arg(heightPoints));
-    EXPECT_TRUE(text.contains(mediaBox)) << mediaBox.pattern().toStdString();
-}
-
 class Printing : public PrintingFixture {
 protected:
-    // Windows 0 to 3 show images 1 to 4 and are captured into frames 0 to 3;
-    // returns the centre colour of each saved bitmap.
+    // Windows 0 to 3 show images 1 to 4 and are captured into frames 0 to 3.
     std::vector<QColor> CaptureFourWindows() {
-        std::vector<QColor> centres;
-        for (int w = 0; w < 4; ++w) {
-            Open(w, w);
-            GetImage();
-            const QImage saved(TempFile(w), "BMP");
-            centres.push_back(saved.pixelColor(saved.width() / 2, saved.height() / 2));
-        }
-        return centres;
+        return PrintingFixture::CaptureFourWindows([this](int w) { Open(w, w); });
     }
 
-    // The PDF holds one page of the given size in points with each frame's
-    // picture in its cell, white margins and white gaps between the cells.
     void ExpectTwoByTwoPage(int widthPoints, int heightPoints, const std::vector<QColor>& centres) {
-        ExpectOnePage(PdfPath(), widthPoints, heightPoints);
-        if (Pdftoppm().isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: pixels not checked";
-        const QImage page = RenderFirstPage(PdfPath());
-        ASSERT_EQ(page.size(), QSize(widthPoints, heightPoints));
-        for (int f = 0; f < 4; ++f) {
-            const double x = 1224 + (f % 2) * 4896 + 4590 / 2;
-            const double y = 1224 + (f / 2) * 4896 + 4590 / 2;
-            EXPECT_TRUE(Near(At(page, x, y, 20), centres[f]))
-                << "frame " << f << ": " << At(page, x, y, 20).name().toStdString() << " instead of "
-                << centres[f].name().toStdString();
-            // Just inside the cell's left edge the picture shows, not the page.
-            EXPECT_NE(At(page, 1224 + (f % 2) * 4896 + 60, y, 20), QColor(Qt::white)) << f;
+        if (!printtest::ExpectTwoByTwoPage(PdfPath(), widthPoints, heightPoints, centres)) {
+            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: pixels not checked";
         }
-        EXPECT_EQ(At(page, 600, 600, 20), QColor(Qt::white));
-        EXPECT_EQ(At(page, 1224 + 4590 + 150, 3500, 20), QColor(Qt::white));  // between the columns
-        EXPECT_EQ(At(page, 3500, 1224 + 4590 + 150, 20), QColor(Qt::white));  // between the rows
-        EXPECT_EQ(At(page, 1224 + 9792 + 100, 3500, 20), QColor(Qt::white));  // right of the square
     }
 };
 

@@ -3,6 +3,7 @@
 // (also bad ones), ParamChanged and the previews, the width group, the locks,
 // expert mode, the focus after a click, and the panel's texts.
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ShownToolTip.h"
 
 #include "annotate/AnnotateState.h"
 #include "annotate/ToolsPanel.h"
@@ -26,7 +27,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -42,18 +42,6 @@ const QStringList kToolKeys{"MColor",   "FontName",     "FontSize",          "Fo
 
 QColor Rgb(int32_t colour) {
     return QColor(ToolsSettings::RedOf(colour), ToolsSettings::GreenOf(colour), ToolsSettings::BlueOf(colour));
-}
-
-// How a tooltip text is shown: Qt renders it as rich text when it looks
-// like markup, else as it stands.
-QString ShownToolTip(const QString& tip) {
-    QTextDocument document;
-    if (Qt::mightBeRichText(tip)) {
-        document.setHtml(tip);
-    } else {
-        document.setPlainText(tip);
-    }
-    return document.toPlainText();
 }
 
 class ToolsPanel : public MainWindowFixture {

@@ -10,6 +10,7 @@
 #include "shell/ShellState.h"
 #include "shell/ToolbarPictures.h"
 #include "tests/shell/ShownWindowFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalAnswer.h"
 #include "texts/AboutForm.h"
@@ -421,6 +422,22 @@ TEST_F(SaveBmp, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     MessageRecorder yes(MsgBox::Answer::Yes);
     Trigger("mnuFile_2");
     EXPECT_EQ(Contents(chosen).left(2), QByteArray("BM"));
+}
+
+// A disc that fills up while the bitmap is written leaves the older file
+// as it was (and, as every failure of this command, shows nothing).
+TEST_F(SaveBmp, AWriteCutShortByAFullDiscLeavesTheOlderFileWhole) {
+    Open(0, kRampPatient);
+    chosen = Path("old.bmp");
+    Write(chosen, "old");
+    MessageRecorder yes(MsgBox::Answer::Yes);
+    {
+        FileSizeLimit fullDisc(4096);
+        ASSERT_TRUE(fullDisc.Active());
+        Trigger("mnuFile_2");
+    }
+    EXPECT_EQ(yes.seen.size(), 1u) << "only the question whether to replace the file";
+    EXPECT_EQ(Contents(chosen), QByteArray("old"));
 }
 
 TEST_F(SaveBmp, ACancelledDialogOrAnEmptyWindowSavesNothing) {

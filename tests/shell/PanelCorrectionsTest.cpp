@@ -168,6 +168,19 @@ QString DrawnText(QString text) {
     return text;
 }
 
+// Each tab's caption within the text area its tab gives it.
+void ExpectTabCaptionsFit(QTabBar& bar) {
+    for (int tab = 0; tab < bar.count(); ++tab) {
+        QStyleOptionTab option;
+        option.initFrom(&bar);
+        option.rect = bar.tabRect(tab);
+        option.text = bar.tabText(tab);
+        option.shape = bar.shape();
+        const QRect textArea = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        EXPECT_LE(bar.fontMetrics().horizontalAdvance(option.text), textArea.width()) << option.text.toStdString();
+    }
+}
+
 TEST_F(PanelCorrections, AtEightHundredBySixHundredThePanelsTextsFit) {
     ASSERT_EQ(form_->FormArea->width(), 800) << "the window starts at its smallest size";
     // Five rows (the last column then leaves room for a scroll bar) and a
@@ -203,17 +216,17 @@ TEST_F(PanelCorrections, AtEightHundredBySixHundredThePanelsTextsFit) {
             << "row " << row << ": " << item->text(3).toStdString();
     }
 
-    // Each tab's caption within the text area its tab gives it.
-    QTabBar* bar = form_->TabStrip1->Bar();
-    for (int tab = 0; tab < bar->count(); ++tab) {
-        QStyleOptionTab option;
-        option.initFrom(bar);
-        option.rect = bar->tabRect(tab);
-        option.text = bar->tabText(tab);
-        option.shape = bar->shape();
-        const QRect textArea = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-        EXPECT_LE(bar->fontMetrics().horizontalAdvance(option.text), textArea.width()) << option.text.toStdString();
-    }
+    ExpectTabCaptionsFit(*form_->TabStrip1->Bar());
+}
+
+// In the shipped Serbian texts too, whose tab captions are the longest.
+TEST_F(PanelCorrections, AtEightHundredBySixHundredTheSerbianTabCaptionsFit) {
+    ASSERT_EQ(form_->FormArea->width(), 800);
+    const QString pack = QCoreApplication::applicationDirPath() + QStringLiteral("/Lang/srpski.txt");
+    form_->LangLoadFile(pack);
+    QTabBar& bar = *form_->TabStrip1->Bar();
+    ASSERT_EQ(bar.tabText(0), QStringLiteral("Beleške"));
+    ExpectTabCaptionsFit(bar);
 }
 
 }  // namespace

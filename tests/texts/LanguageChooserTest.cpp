@@ -226,8 +226,8 @@ TEST_F(ChooserFixture, ChoosingEnglishNeverReadsAFileNamedEnglishTxt) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(entries, QStringList({"English"}));
     EXPECT_TRUE(messages_.seen.empty());
-    EXPECT_NE(StoredText(kLangFilePathKey), PackPath(QStringLiteral("English.txt")));
-    EXPECT_NE(colLangText.Source(), TextSource::LanguagePack);
+    EXPECT_EQ(StoredText(kLangFilePathKey), kEnglishLanguage);
+    EXPECT_EQ(colLangText.Source(), TextSource::BuiltInEnglish);
 }
 
 struct ClosePath {

@@ -2,6 +2,7 @@
 // temporary folder to write patient files into.
 #pragma once
 
+#include "shell/ProgramState.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
 #include "tests/support/MainWindowFixture.h"
@@ -21,6 +22,17 @@ protected:
     }
 
     QString Folder() const { return dir_.path(); }
+
+    // The program closed and started again: a new main window with the
+    // viewer's start state and a fresh program state; the files on disc and
+    // the settings stay.
+    void RestartProgram() {
+        form_->close();
+        form_.reset();
+        ResetProgramState();
+        form_ = std::make_unique<MForm>();
+        form_->InitAll();
+    }
 
     // Writes a patient file into the folder (a typical image unless a spec is given).
     void WriteImage(const fixtures::FolderImage& image) {
