@@ -91,9 +91,16 @@ struct Scene {
     }
 };
 
-Scene& TheScene() {
-    static Scene scene;
+// Made on first use and destroyed before the application object: a main
+// window must not outlive QApplication.
+std::unique_ptr<Scene>& SceneHolder() {
+    static std::unique_ptr<Scene> scene;
     return scene;
+}
+
+Scene& TheScene() {
+    if (!SceneHolder()) SceneHolder() = std::make_unique<Scene>();
+    return *SceneHolder();
 }
 
 // The baseline: window 1 drawn again at 520 pixels, the offset changing on
@@ -146,5 +153,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_FONT_DPI", "96", 0);
     QApplication app(argc, argv);
-    return bench_support::RunWithBaseline(argc, argv, "BM_Promeni");
+    const int result = bench_support::RunWithBaseline(argc, argv, "BM_Promeni");
+    SceneHolder().reset();
+    return result;
 }
