@@ -38,11 +38,20 @@ void CreateOffscreenBitmap(OffscreenBitmap& bitmap, int n) {
     if (!bitmap.Pixels.isNull() && bitmap.Pixels.bytesPerLine() != bitmap.RowBytes) bitmap.Pixels = QImage();
 }
 
-// Widens the rendered pixels into the bitmap's 32-bit copy, in place.
+// Widens the rendered pixels into the bitmap's 32-bit copy, in place: each
+// R, G, B byte triple becomes the opaque pixel 0xFFRRGGBB. A plain loop,
+// because a painter hands a copy of this size to worker threads whose
+// start-up costs several times the copy itself.
 void WidenTo32Bits(OffscreenBitmap& bitmap) {
-    QPainter painter(&bitmap.Pixels32);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, bitmap.Pixels);
+    const QImage& source = bitmap.Pixels;
+    QImage& target = bitmap.Pixels32;
+    const int width = std::min(source.width(), target.width());
+    const int height = std::min(source.height(), target.height());
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = source.constScanLine(y);
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
+    }
 }
 
 // What a redraw of a window shows and where: its own image in itself, or in
