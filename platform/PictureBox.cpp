@@ -1,5 +1,7 @@
 #include "platform/PictureBox.h"
 
+#include "platform/PixelCopy.h"
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -56,12 +57,6 @@ QImage TakeBuffer(QImage& spare, const QSize& size, QImage::Format format) {
     return QImage(size, format);
 }
 
-// Copies every pixel of source into target, which has its size and format.
-void CopyPixels(const QImage& source, QImage& target) {
-    const qsizetype rowBytes = std::min(source.bytesPerLine(), target.bytesPerLine());
-    for (int y = 0; y < source.height(); ++y) std::memcpy(target.scanLine(y), source.constScanLine(y), rowBytes);
-}
-
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -89,7 +84,7 @@ void PictureBox::SetPictureFromImage() {
         picture_ = std::move(buffer);
     }
     hasPicture_ = !picture_.isNull();  // none when out of memory
-    if (hasPicture_) CopyPixels(image, picture_);
+    if (hasPicture_) PixelCopy::CopyInto(image, picture_);
 }
 
 // The buffer stays for the next picture of this size.

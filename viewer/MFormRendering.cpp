@@ -115,9 +115,9 @@ bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& t
 
 // The whole bitmap resized smoothly to the window; the result also becomes
 // the window's persistent picture.
-void CopySmoothed(PictureBox& window, const QImage& bitmap) {
+void CopySmoothed(PictureBox& window, const QImage& bitmap, SmoothedCopy& copies) {
     QImage& image = window.Image();
-    const QImage resized = bitmap.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage& resized = copies.Of(bitmap, image.size());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, resized);
@@ -192,7 +192,7 @@ int16_t MForm::Promeni(int16_t index, bool) {
     PictureBox& window = *Slika[target.Window];
 
     if (!RenderIntoBitmap(bitmap, large, target, rec)) ClearToBlack(window);
-    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32);
+    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32, SmoothedCopies[target.Window]);
     else CopyStretched(window, bitmap.Pixels32, WinRecs[target.Window]);
 
     // A difference image carries none of the overlays of its sources.
