@@ -5,7 +5,8 @@
 // window (through its 32-bit copy, which Qt resizes fastest), plain or
 // smoothed, and draws the overlays over it. The bitmaps are shared by all
 // windows: each render overwrites one completely and copies it out before
-// returning. The plain path allocates nothing.
+// returning. The plain path allocates nothing; the smoothed one resizes only
+// pixels its window has not shown at that size just before (SmoothedCopy).
 #include "shell/MForm.h"
 
 #include "annotate/ToolsPanel.h"
@@ -238,12 +239,14 @@ void MForm::RefreshProzore() {
     ctlTools1->ColorLabelCaption(ColorLabelText(*rec));
 }
 
-// Releases the bitmaps, the library's slots and the temporary print files.
+// Releases the bitmaps and the smoothed copies kept of them, the library's
+// slots and the temporary print files.
 // Nothing is drawn after this: the redraw pass stops with it.
 void MForm::Form_Unload() {
     Timer1->stop();
     Offscreen256 = OffscreenBitmap{};
     Offscreen512 = OffscreenBitmap{};
+    SmoothedCopies = {};
     TessalLibrary::CloseAllIMA();
     BrisiImaTmp();
 }
