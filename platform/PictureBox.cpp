@@ -1,11 +1,15 @@
 #include "platform/PictureBox.h"
 
+#include "platform/PixelCopy.h"
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -43,6 +47,16 @@ int ClampCoordinate(double value) {
     return static_cast<int>(std::floor(value));
 }
 
+// A buffer of the given size and format whose pixels are about to be
+// overwritten: the spare when it fits (taken out of it), else a new one.
+// A window that is switched between two sizes thus draws into the same two
+// buffers again instead of having multi-megabyte ones mapped, faulted in
+// and returned to the system on every switch.
+QImage TakeBuffer(QImage& spare, const QSize& size, QImage::Format format) {
+    if (spare.size() == size && spare.format() == format) return std::exchange(spare, QImage());
+    return QImage(size, format);
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -62,13 +76,23 @@ void PictureBox::SetScaleUnitsPerPixel(double unitsPerPixel) {
 double PictureBox::ScaleWidth() const { return ToUnits(width()); }
 double PictureBox::ScaleHeight() const { return ToUnits(height()); }
 
-void PictureBox::SetPictureFromImage() { picture_ = Image().copy(); }
+void PictureBox::SetPictureFromImage() {
+    const QImage& image = Image();
+    if (picture_.size() != image.size() || picture_.format() != image.format()) {
+        QImage buffer = TakeBuffer(pictureSpare_, image.size(), image.format());
+        pictureSpare_ = std::move(picture_);
+        picture_ = std::move(buffer);
+    }
+    hasPicture_ = !picture_.isNull();  // none when out of memory
+    if (hasPicture_) PixelCopy::CopyInto(image, picture_);
+}
 
-void PictureBox::ClearPicture() { picture_ = QImage(); }
+// The buffer stays for the next picture of this size.
+void PictureBox::ClearPicture() { hasPicture_ = false; }
 
 void PictureBox::Cls() {
     Image().fill(backColor_);
-    if (!picture_.isNull()) {
+    if (hasPicture_) {
         QPainter painter(&image_);
         painter.drawImage(0, 0, picture_);
     }
@@ -204,12 +228,13 @@ const QImage& PictureBox::Image() const {
 void PictureBox::ResizeImage(const QSize& size) const {
     const QSize wanted(std::max(1, size.width()), std::max(1, size.height()));
     if (image_.size() == wanted) return;
-    QImage resized(wanted, QImage::Format_RGB32);
+    QImage resized = TakeBuffer(imageSpare_, wanted, QImage::Format_RGB32);
     resized.fill(backColor_);
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
     painter.end();
-    image_ = resized;
+    imageSpare_ = std::move(image_);
+    image_ = std::move(resized);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -62,7 +62,7 @@ public:
     const QImage& Image() const;
     void SetPictureFromImage();  // the drawn result becomes the persistent picture
     void ClearPicture();
-    bool HasPicture() const { return !picture_.isNull(); }
+    bool HasPicture() const { return hasPicture_; }
     void Cls();  // back to the picture (or BackColor); CurrentX = CurrentY = 0
     void Refresh();
 
@@ -128,8 +128,13 @@ private:
     void PlotLineWithoutEnd(int x1, int y1, int x2, int y2, QRgb color);
 
     double unitsPerPixel_ = 1.0;
+    // Each buffer keeps a spare of the size it had before, so switching
+    // between two sizes reuses memory (see TakeBuffer).
     mutable QImage image_;
+    mutable QImage imageSpare_;
     QImage picture_;
+    QImage pictureSpare_;
+    bool hasPicture_ = false;
     QColor backColor_ = Qt::black;
     QFont font_;
     std::vector<std::unique_ptr<LineControl>> lines_;

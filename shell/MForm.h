@@ -34,6 +34,7 @@
 #include "annotate/Shapes.h"
 #include "shell/Commands.h"
 #include "viewer/MFormStudyList.h"
+#include "viewer/SmoothedCopy.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -277,6 +278,8 @@ public:
 
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;
+    // Per image window, its last smoothed copy of a bitmap.
+    std::array<SmoothedCopy, 4> SmoothedCopies;
 
     // The rows of ListView as the study index fills them; registered as the
     // study list for as long as this window exists.

@@ -5,7 +5,8 @@
 // window (through its 32-bit copy, which Qt resizes fastest), plain or
 // smoothed, and draws the overlays over it. The bitmaps are shared by all
 // windows: each render overwrites one completely and copies it out before
-// returning. The plain path allocates nothing.
+// returning. The plain path allocates nothing; the smoothed one resizes only
+// pixels its window has not shown at that size just before (SmoothedCopy).
 #include "shell/MForm.h"
 
 #include "annotate/ToolsPanel.h"
@@ -38,11 +39,20 @@ void CreateOffscreenBitmap(OffscreenBitmap& bitmap, int n) {
     if (!bitmap.Pixels.isNull() && bitmap.Pixels.bytesPerLine() != bitmap.RowBytes) bitmap.Pixels = QImage();
 }
 
-// Widens the rendered pixels into the bitmap's 32-bit copy, in place.
+// Widens the rendered pixels into the bitmap's 32-bit copy, in place: each
+// R, G, B byte triple becomes the opaque pixel 0xFFRRGGBB. A plain loop,
+// because a painter hands a copy of this size to worker threads whose
+// start-up costs several times the copy itself.
 void WidenTo32Bits(OffscreenBitmap& bitmap) {
-    QPainter painter(&bitmap.Pixels32);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, bitmap.Pixels);
+    const QImage& source = bitmap.Pixels;
+    QImage& target = bitmap.Pixels32;
+    const int width = std::min(source.width(), target.width());
+    const int height = std::min(source.height(), target.height());
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = source.constScanLine(y);
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
+    }
 }
 
 // What a redraw of a window shows and where: its own image in itself, or in
@@ -106,9 +116,9 @@ bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& t
 
 // The whole bitmap resized smoothly to the window; the result also becomes
 // the window's persistent picture.
-void CopySmoothed(PictureBox& window, const QImage& bitmap) {
+void CopySmoothed(PictureBox& window, const QImage& bitmap, SmoothedCopy& copies) {
     QImage& image = window.Image();
-    const QImage resized = bitmap.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage& resized = copies.Of(bitmap, image.size());
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, resized);
@@ -183,7 +193,7 @@ int16_t MForm::Promeni(int16_t index, bool) {
     PictureBox& window = *Slika[target.Window];
 
     if (!RenderIntoBitmap(bitmap, large, target, rec)) ClearToBlack(window);
-    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32);
+    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32, SmoothedCopies[target.Window]);
     else CopyStretched(window, bitmap.Pixels32, WinRecs[target.Window]);
 
     // A difference image carries none of the overlays of its sources.
@@ -229,12 +239,14 @@ void MForm::RefreshProzore() {
     ctlTools1->ColorLabelCaption(ColorLabelText(*rec));
 }
 
-// Releases the bitmaps, the library's slots and the temporary print files.
+// Releases the bitmaps and the smoothed copies kept of them, the library's
+// slots and the temporary print files.
 // Nothing is drawn after this: the redraw pass stops with it.
 void MForm::Form_Unload() {
     Timer1->stop();
     Offscreen256 = OffscreenBitmap{};
     Offscreen512 = OffscreenBitmap{};
+    SmoothedCopies = {};
     TessalLibrary::CloseAllIMA();
     BrisiImaTmp();
 }

@@ -9,6 +9,10 @@
 //   BM_ToggleLayoutRoundTripFull  the same, then the staged redraw pass the
 //                                 layout starts and the paint of the window:
 //                                 what the user waits for
+//
+// Each round trip enlarges the next window in turn (0, 1, 2, 3, 0, ...), so
+// none finds the enlarged picture of the round trip before it ready: every
+// round trip costs what the first one after opening the images costs.
 #include "bench/support/BaselineRatio.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
@@ -91,9 +95,16 @@ struct Scene {
     }
 };
 
-Scene& TheScene() {
-    static Scene scene;
+// Made on first use and destroyed before the application object: a main
+// window must not outlive QApplication.
+std::unique_ptr<Scene>& SceneHolder() {
+    static std::unique_ptr<Scene> scene;
     return scene;
+}
+
+Scene& TheScene() {
+    if (!SceneHolder()) SceneHolder() = std::make_unique<Scene>();
+    return *SceneHolder();
 }
 
 // The baseline: window 1 drawn again at 520 pixels, the offset changing on
@@ -113,15 +124,24 @@ void BM_Promeni(benchmark::State& state) {
 }
 BENCHMARK(BM_Promeni)->Unit(benchmark::kMicrosecond);
 
+// The window enlarged by the next round trip.
+int16_t NextWindow() {
+    static int16_t window = 0;
+    window = static_cast<int16_t>((window + 1) % 4);
+    return window;
+}
+
 // Arg: soft images (0/1).
 void BM_ToggleLayoutRoundTrip(benchmark::State& state) {
     Scene& scene = TheScene();
     SoftImages = state.range(0) != 0;
     for (auto _ : state) {
+        const int16_t enlarged = NextWindow();
+        CurWindow = enlarged;
         scene.form->ToggleLayout();
         scene.form->ToggleLayout();
+        if (WindowCount != 4 || CurWindow != enlarged) Fail("the round trip did not come back to the same window");
     }
-    if (WindowCount != 4 || CurWindow != 2) Fail("the round trip did not come back to window 2 of four");
     scene.Drain();
     SoftImages = false;
 }
@@ -131,6 +151,7 @@ void BM_ToggleLayoutRoundTripFull(benchmark::State& state) {
     Scene& scene = TheScene();
     SoftImages = state.range(0) != 0;
     for (auto _ : state) {
+        CurWindow = NextWindow();
         scene.form->ToggleLayout();
         scene.Drain();
         scene.form->ToggleLayout();
@@ -146,5 +167,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_FONT_DPI", "96", 0);
     QApplication app(argc, argv);
-    return bench_support::RunWithBaseline(argc, argv, "BM_Promeni");
+    const int result = bench_support::RunWithBaseline(argc, argv, "BM_Promeni");
+    SceneHolder().reset();
+    return result;
 }

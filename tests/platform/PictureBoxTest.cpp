@@ -37,6 +37,38 @@ TEST(PictureBox, ClsRestoresThePictureAndClearPictureRemovesIt) {
     EXPECT_EQ(At(box, 1, 0), 0x000000u);
 }
 
+// A window enlarged and restored draws into buffers it had before; what
+// they held at the other size must never show through.
+TEST(PictureBox, BuffersOfAnEarlierSizeShowNothingOld) {
+    PictureBox box;
+    box.resize(40, 40);
+    box.FilledBox(0, 0, 39, 39, Qt::red);
+    box.SetPictureFromImage();
+    box.resize(20, 20);
+    box.FilledBox(0, 0, 19, 19, Qt::green);
+    box.SetPictureFromImage();
+    box.resize(40, 40);
+    // The image keeps its drawing at the top left, the rest is the back colour.
+    EXPECT_EQ(At(box, 5, 5), 0x00FF00u);
+    EXPECT_EQ(At(box, 30, 30), 0x000000u);
+    box.FilledBox(0, 0, 39, 39, Qt::blue);
+    box.Cls();  // the picture is the green one of 20 pixels, not the red one of 40
+    EXPECT_EQ(At(box, 5, 5), 0x00FF00u);
+    EXPECT_EQ(At(box, 30, 30), 0x000000u);
+
+    box.FilledBox(0, 0, 39, 39, Qt::yellow);
+    box.SetPictureFromImage();
+    box.ClearPicture();
+    box.Cls();
+    EXPECT_FALSE(box.HasPicture());
+    EXPECT_EQ(At(box, 30, 30), 0x000000u);
+    box.FilledBox(0, 0, 9, 9, Qt::white);
+    box.SetPictureFromImage();  // the cleared picture's buffer, written anew
+    box.Cls();
+    EXPECT_EQ(At(box, 5, 5), 0xFFFFFFu);
+    EXPECT_EQ(At(box, 30, 30), 0x000000u);
+}
+
 TEST(PictureBox, PrintPlacesTextByItsTopLeftCornerAndMovesDown) {
     PictureBox box;
     box.resize(200, 100);

@@ -82,6 +82,31 @@ TEST_F(RenderFixture, SmoothedCopyShowsTheWholeImageWhateverTheSourceRectangle) 
     EXPECT_EQ(Picture(0), picture);
 }
 
+// A window drawn again with one pixel changed, at another size, or back at
+// a size it had, shows what a window drawing that image for the first time
+// shows.
+TEST_F(RenderFixture, SmoothedCopyFollowsEveryPixelAndSize) {
+    SoftImages = true;
+    // Black but the last pixel, which alone follows a negative offset.
+    const PixelFn corner = [](int x, int y) { return static_cast<uint16_t>(x == 255 && y == 255 ? 100 : 0); };
+    const auto drawnFirstTime = [&](int window, QSize size, float offset) {
+        Window(window).resize(size);
+        Load(window, {.pixel = corner, .offset = offset});
+        Form().Promeni(static_cast<int16_t>(window), false);
+        return Picture(window);
+    };
+    Window(0).resize(512, 512);
+    Load(0, {.pixel = corner});
+    Form().Promeni(0, false);
+    const struct { QSize size; float offset; } steps[] = {{{512, 512}, -50}, {{300, 300}, -50}, {{512, 512}, -50}};
+    for (int step = 0; step < 3; ++step) {
+        Window(0).resize(steps[step].size);
+        WinRecs[0].DispOffset = steps[step].offset;
+        Form().Promeni(0, false);
+        EXPECT_EQ(Picture(0), drawnFirstTime(step + 1, steps[step].size, steps[step].offset)) << step;
+    }
+}
+
 TEST_F(RenderFixture, OnlyTheSmoothedCopyBlendsAnEdge) {
     // A black left half and a white right half, enlarged twice.
     Window(0).resize(512, 512);
