@@ -94,7 +94,7 @@ AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
 }
 
 void AboutForm::Form_Load() {
-    setWindowTitle(InfoTexts::DialogCaption(84, QStringLiteral("About")));
+    setWindowTitle(InfoTexts::DialogCaption(WindowParts::HelpEntryCaption(parentWidget(), 6, QStringLiteral("About"))));
     Label1->setText(InfoTexts::VersionText(VantorelVersion::kMajor, VantorelVersion::kMinor));
     Label3->setText(InfoTexts::BuildText(VantorelVersion::kRevision));
 }

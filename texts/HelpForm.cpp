@@ -39,7 +39,7 @@ HelpForm::HelpForm(QWidget* owner) : QDialog(owner) {
 }
 
 void HelpForm::Form_Load() {
-    setWindowTitle(InfoTexts::DialogCaption(80, QStringLiteral("Help")));
+    setWindowTitle(InfoTexts::DialogCaption(WindowParts::HelpEntryCaption(parentWidget(), 0, QStringLiteral("Help"))));
     QString ok = Command1->text();
     if (colLangText.TryGetText(700, ok)) Command1->setText(ok);
     // The text's lines end in carriage return and line feed; the box shows

@@ -12,11 +12,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-QString DialogCaption(int menuTextNumber, const QString& designedCaption) {
-    QString caption = designedCaption;
-    colLangText.TryGetText(menuTextNumber, caption);
-    return QStringLiteral("  ") + caption.remove(QLatin1Char('&'));
-}
+QString DialogCaption(QString entryCaption) { return QStringLiteral("  ") + entryCaption.remove(QLatin1Char('&')); }
 
 QString VersionText(int major, int minor) {
     return QStringLiteral("V. %1.%2").arg(major).arg(minor);

@@ -17,11 +17,9 @@ inline const QString kNoticeLine = QStringLiteral("A viewer for MR images");
 // The program's own help page, in the program folder.
 inline const QString kHelpPageRelativePath = QStringLiteral("help/vantorel_help.html");
 
-// A dialog's caption: two blanks and the caption of the Help menu entry that
-// opens it, every "&" removed. The entry's caption is the text of its key
-// (x80 Help, x81 Quick Guide, x84 About) or, before any texts are applied,
-// its designed caption.
-QString DialogCaption(int menuTextNumber, const QString& designedCaption);
+// A dialog's caption: two blanks and the caption of the menu entry that
+// opens it, every "&" removed.
+QString DialogCaption(QString entryCaption);
 
 // The about box's version and build lines: "V. 2.1", "Build 47".
 QString VersionText(int major, int minor);

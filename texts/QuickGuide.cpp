@@ -92,7 +92,7 @@ void frmIntro::CreateControls() {
 }
 
 void frmIntro::Form_Load() {
-    setWindowTitle(InfoTexts::DialogCaption(81, QStringLiteral("Quick Guide")));
+    setWindowTitle(InfoTexts::DialogCaption(WindowParts::HelpEntryCaption(parentWidget(), 1, QStringLiteral("Quick Guide"))));
     PageNo = 0;
     ctlQHelp11->ResizeIt();
     ctlQHelp21->ResizeIt();

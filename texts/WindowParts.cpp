@@ -4,6 +4,7 @@
 #include "texts/GuidePictures.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QPixmap>
 
@@ -39,6 +40,12 @@ QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(GuidePictures::LogoPicture
 void SetControlText(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+}
+
+QString HelpEntryCaption(const QWidget* owner, int index, const QString& designedCaption) {
+    const QAction* entry =
+        owner ? owner->findChild<QAction*>(QStringLiteral("mnuHelp_") + QString::number(index)) : nullptr;
+    return entry ? entry->text() : designedCaption;
 }
 
 }  // namespace WindowParts

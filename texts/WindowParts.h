@@ -32,6 +32,11 @@ QFont DesignFont(const QString& family, bool bold, double pointSize = 8.25);
 // The program's logo as a window icon.
 QIcon ProgramIcon();
 
+// The caption of the owner's Help menu entry `index` as it stands now (the
+// language applied last, gaps kept from the one before); designedCaption
+// when the owner has no such entry.
+QString HelpEntryCaption(const QWidget* owner, int index, const QString& designedCaption);
+
 // Sets the text of a label or a button (check box); other widgets are left.
 void SetControlText(QWidget* control, const QString& text);
 

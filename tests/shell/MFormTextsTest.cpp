@@ -9,7 +9,9 @@
 #include "shell/ShellState.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/ShownToolTip.h"
+#include "texts/AboutForm.h"
 #include "texts/BuiltInEnglish.h"
+#include "texts/HelpForm.h"
 #include "texts/LanguageChoice.h"
 #include "texts/LanguagePack.h"
 #include "viewer/OpenFormDialog.h"
@@ -229,6 +231,12 @@ TEST_F(MainWindowTexts, APartialPackKeepsTheEarlierLanguageWhereItHasNoText) {
     EXPECT_EQ(dialog->Check2->text(), "Alle Studien");
     EXPECT_EQ(dialog->Command3->text(), "Cancel");  // x501 was in no pack loaded since
     delete dialog.data();
+
+    // The information windows are named after their Help entries as they stand.
+    AboutForm about(&Form());
+    EXPECT_EQ(about.windowTitle(), "  T84");
+    HelpForm keys(&Form());
+    EXPECT_EQ(keys.windowTitle(), "  T80");
 }
 
 TEST_F(MainWindowTexts, AnEmptyTextEmptiesItsControlAndLeavesNoTooltip) {

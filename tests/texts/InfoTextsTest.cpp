@@ -52,16 +52,9 @@ TEST(KeyReference, OneLineBreakTwentyLinesAndTwoLineBreaksWithTheTrailingBlanksK
     EXPECT_EQ(lines[14], "Right - Next Image (-)");
 }
 
-TEST(DialogCaptions, TwoBlanksAndTheMenuEntryWithoutItsAccessKeyMark) {
-    ResetTextsState();
-    EXPECT_EQ(DialogCaption(81, QStringLiteral("Quick Guide")), "  Quick Guide");
-    TextCollection pack;
-    pack.Add(QStringLiteral("x81"), QStringLiteral("&Brzi v&odic"));
-    colLangText.Replace(pack, TextSource::LanguagePack);
-    EXPECT_EQ(DialogCaption(81, QStringLiteral("Quick Guide")), "  Brzi vodic");
-    // A key the pack lacks keeps the entry's designed caption.
-    EXPECT_EQ(DialogCaption(84, QStringLiteral("About")), "  About");
-    ResetTextsState();
+TEST(DialogCaptions, TwoBlanksAndTheMenuEntryWithoutItsAccessKeyMarks) {
+    EXPECT_EQ(DialogCaption(QStringLiteral("Quick Guide")), "  Quick Guide");
+    EXPECT_EQ(DialogCaption(QStringLiteral("&Brzi v&odic")), "  Brzi vodic");
 }
 
 TEST(CreditsReveal, FramesFourToZeroOneASecondThenTheRevealStops) {

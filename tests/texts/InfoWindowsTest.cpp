@@ -55,6 +55,7 @@ TEST_F(InfoWindowFixture, TheButtonCaptionsStayAsDesignedInEveryLanguage) {
     pack.Add(QStringLiteral("x700"), QStringLiteral("U redu"));
     pack.Add(QStringLiteral("x84"), QStringLiteral("O &programu"));
     colLangText.Replace(pack, TextSource::LanguagePack);
+    form_->LangChangeText();  // the caption is the Help entry's, as applied
     auto about = Open<AboutForm>();
     EXPECT_EQ(about->windowTitle(), "  O programu");
     EXPECT_EQ(about->Command1->text(), "OK");

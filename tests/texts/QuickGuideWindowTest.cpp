@@ -335,6 +335,7 @@ TEST_F(QuickGuideFixture, TheLegendStandsBesideTheStripAndNamesTheButtonsForTheP
 
 TEST_F(QuickGuideFixture, TheWindowsTextsComeFromTheirKeysAndAMissingKeyKeepsTheDesignedText) {
     UseTexts({{"x81", "&Brzi vodic"}, {"x803", "Dalje"}, {"x805", "Ne prikazuj ovu pomoc"}, {"x820", "Stani"}});
+    form_->LangChangeText();  // the caption is the Help entry's, as applied
     auto guide = Open();
     EXPECT_EQ(guide->windowTitle(), "  Brzi vodic");
     EXPECT_EQ(guide->Command2->text(), "Dalje");
