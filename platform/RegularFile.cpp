@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace RegularFile {
@@ -27,10 +28,10 @@ Outcome OutcomeOfStat(const struct stat& info, qint64 maxBytes) {
     return Outcome::Read;
 }
 
-// Reads up to maxBytes + 1 bytes: one byte more tells a file that grew
-// after it was measured from one at the limit.
-Outcome ReadAll(int fd, qint64 maxBytes, QByteArray& bytes) {
-    bytes.resize(static_cast<qsizetype>(maxBytes) + 1);
+// Reads the file of the size measured, up to maxBytes + 1 bytes: one byte
+// more tells a file that grew after it was measured from one at the limit.
+Outcome ReadAll(int fd, qint64 measuredSize, qint64 maxBytes, QByteArray& bytes) {
+    bytes.resize(static_cast<qsizetype>(std::min(measuredSize, maxBytes)) + 1);
     qsizetype have = 0;
     while (have < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
@@ -38,6 +39,8 @@ Outcome ReadAll(int fd, qint64 maxBytes, QByteArray& bytes) {
         if (got < 0) return Outcome::ReadError;
         if (got == 0) break;
         have += got;
+        // Grown since it was measured: read on up to the limit.
+        if (have == bytes.size() && have <= maxBytes) bytes.resize(static_cast<qsizetype>(maxBytes) + 1);
     }
     bytes.resize(have);
     return have > maxBytes ? Outcome::TooLarge : Outcome::Read;
@@ -66,7 +69,9 @@ Contents Read(const QString& path, qint64 maxBytes) {
         return contents;
     }
     contents.outcome = ::fstat(fd, &info) != 0 ? Outcome::ReadError : OutcomeOfStat(info, maxBytes);
-    if (contents.outcome == Outcome::Read) contents.outcome = ReadAll(fd, maxBytes, contents.bytes);
+    if (contents.outcome == Outcome::Read) {
+        contents.outcome = ReadAll(fd, static_cast<qint64>(info.st_size), maxBytes, contents.bytes);
+    }
     ::close(fd);
     if (contents.outcome != Outcome::Read) contents.bytes.clear();
     return contents;
