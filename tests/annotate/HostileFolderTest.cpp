@@ -145,6 +145,7 @@ struct Row {
     const char* name;
     const char* waitsFor;  // what another change must bring first; null: holds now
     std::function<void(Folders&)> make;
+    bool savesLand = false;  // every save must succeed, none be refused
 };
 
 // Test names and failure reports name the row.
@@ -199,6 +200,15 @@ const Row kRows[] = {
      }},
     {"NotesLinkToNothingOutside", nullptr,
      [](Folders& f) { MakeLink(f.outside + "/made-by-a-save.txt", f.patients + "/ABC.txt"); }},
+    // Changes to its files allowed, no new file: saves go into the files.
+    {"FolderThatTakesNoNewFile", nullptr,
+     [](Folders& f) {
+         Put(f.patients + "/ABC.txt", "an old note");
+         Put(f.patients + "/ABC-1-1.lqm", "0,40\r\n");
+         for (const char* name : {"/ABC.txt", "/ABC-1-1.lqm"}) ::chmod(Native(f.patients + name).constData(), 0666);
+         ::chmod(Native(f.patients).constData(), 0555);
+     },
+     true},
     {"NotesOfOneLongLine", "the notes box's bound on long lines",
      [](Folders& f) { Put(f.patients + "/ABC.txt", QByteArray(1000 * 1000, 'a')); }},
     {"MeasurementOfOneLongText", "the bound on what one text shape draws",
@@ -236,6 +246,7 @@ protected:
     }
 
     void TearDown() override {
+        ::chmod(Native(f_.patients).constData(), 0755);  // so that the folder can be removed
         SetProgramCommandLine(QString());
         MainWindowFixture::TearDown();
         TessalLibrary::CloseAllIMA();
@@ -333,6 +344,10 @@ TEST_P(HostileFolder, TheWindowAppearsNothingOutsideChangesAndEveryRefusedSaveIs
     const QString measurements = MeasurementFile::SavePath(f_.patients + "/ABC-1-1.ima");
     EXPECT_TRUE(Describe(measurements).startsWith("file ") || Told(measurements))
         << "the measurements were neither saved nor was the refusal told";
+    if (row.savesLand) {
+        EXPECT_TRUE(messages_.seen.empty()) << messages_.seen.front().prompt.toStdString();
+        EXPECT_TRUE(typedNoteShown_ && Describe(notesFile_).contains(kTyped)) << "the typed note was not saved";
+    }
     if (typedNoteShown_) {
         EXPECT_TRUE(Describe(notesFile_).contains(kTyped) || Told(notesFile_))
             << "the typed note was neither saved nor was the refusal told";
