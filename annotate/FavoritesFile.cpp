@@ -3,14 +3,12 @@
 #include "platform/AnsiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/ListOrder.h"
+#include "platform/RegularFile.h"
 #include "platform/WriteNotation.h"
 #include "viewer/ImaInit.h"
 #include "viewer/ViewerState.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QByteArrayView>
 
 #include <algorithm>
 #include <memory>
@@ -93,15 +91,11 @@ private:
     QByteArray bytes_;
 };
 
-bool IsValidUtf8(std::string_view bytes) {
-    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8();
-}
-
 // Reads one value per line into the visited fields until the first failure;
 // later visits do nothing.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes) : bytes_(bytes), utf8_(IsValidUtf8(bytes)) {}
+    explicit LineReader(std::string_view bytes) : bytes_(bytes), decoding_(bytes) {}
 
     void Value(int16_t& field) { Take(field, WriteNotation::ReadInteger, "a 16-bit whole number"); }
     void Value(float& field) { Take(field, WriteNotation::ReadSingle, "a finite single-precision number"); }
@@ -112,8 +106,7 @@ public:
         if (!line) return;
         const std::optional<std::string_view> text = WriteNotation::ReadQuoted(*line);
         if (!text) return Fail("a text in double quotes");
-        field = utf8_ ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
-                      : AnsiText::FromWindows1252(*text);
+        field = decoding_.Decode(*text);
     }
 
     const ReadStatus& Status() const { return status_; }
@@ -154,7 +147,7 @@ private:
     }
 
     std::string_view bytes_;
-    bool utf8_;
+    AnsiText::FileText decoding_;
     size_t pos_ = 0;
     int line_ = 0;
     bool failed_ = false;
@@ -221,14 +214,15 @@ ReadStatus Load(std::string_view bytes, WindowRec& window) {
 }
 
 ReadStatus LoadFile(const QString& path, WindowRec& window) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return {false, 0, QStringLiteral("%1 is not a file").arg(path)};
-    if (info.size() > kMaxFileBytes) return {false, 0, QStringLiteral("%1 is too large").arg(path)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {false, 0, QStringLiteral("%1 cannot be read").arg(path)};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes) return {false, 0, QStringLiteral("%1 is too large").arg(path)};
-    return Load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), window);
+    const RegularFile::Contents file = RegularFile::Read(path, kMaxFileBytes);
+    switch (file.outcome) {
+        case RegularFile::Outcome::Read: break;
+        case RegularFile::Outcome::Missing:
+        case RegularFile::Outcome::NotRegular: return {false, 0, QStringLiteral("%1 is not a file").arg(path)};
+        case RegularFile::Outcome::TooLarge: return {false, 0, QStringLiteral("%1 is too large").arg(path)};
+        case RegularFile::Outcome::ReadError: return {false, 0, QStringLiteral("%1 cannot be read").arg(path)};
+    }
+    return Load(std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())), window);
 }
 
 SaveResult Save(const QString& path, const WindowRec& rec) {

@@ -8,7 +8,7 @@
 // 11, the geometry of studies 0 to 11 by images 0 to 89, header texts 0 to
 // 20 and folder files 0 to 999; reading leaves the other elements as they
 // were. Texts are written as UTF-8; a file that is not valid UTF-8 is read
-// as Windows-1252.
+// in the Windows code page detected for the whole file (platform/AnsiText).
 //
 // Loading never changes a window's record until the whole file was read
 // into a copy and checked.

@@ -1,9 +1,9 @@
 #include "annotate/MeasurementFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace MeasurementFile {
@@ -24,10 +24,12 @@ QString ExistingPath(const QString& imagePath) {
     if (expected.isEmpty()) return {};
     const QFileInfo info(expected);
     if (info.isFile()) return expected;
+    // Regular files only (hidden ones too, as on the discs' system): a pipe
+    // or a device named like the file is not listed, so never opened.
     // Sorted by name, so that of several case variants the same one is
     // always taken.
     const QDir folder = info.dir();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) return folder.filePath(name);
     }
@@ -42,11 +44,12 @@ QString SavePath(const QString& imagePath) {
 std::optional<MeasurementNotation::ReadResult> Read(const QString& imagePath, double windowWidth) {
     const QString path = ExistingPath(imagePath);
     if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return MeasurementNotation::ReadResult{};
-    // One byte more than allowed tells an oversized file from one at the limit.
-    const QByteArray bytes = file.read(static_cast<qint64>(MeasurementNotation::kMaxFileBytes) + 1);
-    return MeasurementNotation::Read(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+    const RegularFile::Contents file =
+        RegularFile::Read(path, static_cast<qint64>(MeasurementNotation::kMaxFileBytes));
+    // Gone since it was found, not a regular file, too large or unreadable:
+    // a file that fails at its start.
+    if (file.outcome != RegularFile::Outcome::Read) return MeasurementNotation::ReadResult{};
+    return MeasurementNotation::Read(std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())),
                                      windowWidth);
 }
 
@@ -57,12 +60,14 @@ SaveResult Save(const QString& imagePath, float dispOffset, float dispScale, con
         result.error = QStringLiteral("The measurements could not be saved: no file name for \"%1\".").arg(imagePath);
         return result;
     }
-    if (AtomicFile::Replace(result.path, MeasurementNotation::Write(dispOffset, dispScale, shapes)).written) {
+    const AtomicFile::Result written =
+        AtomicFile::Replace(result.path, MeasurementNotation::Write(dispOffset, dispScale, shapes));
+    if (written.written) {
         result.saved = true;
         return result;
     }
-    result.error = QStringLiteral("The measurements could not be saved to \"%1\".")
-                       .arg(QDir::toNativeSeparators(result.path));
+    result.error = QStringLiteral("The measurements could not be saved to \"%1\" (%2).")
+                       .arg(QDir::toNativeSeparators(result.path), written.error);
     return result;
 }
 

@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 #include "platform/WriteNotation.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <cmath>
@@ -133,10 +132,7 @@ std::optional<bool> BooleanOf(const Item& item) {
     return item.quoted ? std::nullopt : WriteNotation::ReadBoolean(item.text);
 }
 
-QString StringOf(const Item& item, bool utf8) {
-    if (utf8) return QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-    return AnsiText::FromWindows1252(item.text);
-}
+QString StringOf(const Item& item, const AnsiText::FileText& decoding) { return decoding.Decode(item.text); }
 
 // A stored coordinate moved from a window of the reference width to the
 // current one.
@@ -146,15 +142,8 @@ std::optional<float> Rescaled(float value, double windowWidth, float referenceWi
     return static_cast<float>(moved);
 }
 
-bool IsValidUtf8(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    // The decoder works only when its result is taken as a string.
-    const QString decoded = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return !decoder.hasError();
-}
-
 // One record of 17 items as a shape for the window; nullopt on any failure.
-std::optional<clsLine> ReadRecord(ItemReader& reader, double windowWidth, bool utf8) {
+std::optional<clsLine> ReadRecord(ItemReader& reader, double windowWidth, const AnsiText::FileText& decoding) {
     Item items[kRecordItems];
     for (Item& item : items) {
         const std::optional<Item> next = reader.Next();
@@ -183,10 +172,10 @@ std::optional<clsLine> ReadRecord(ItemReader& reader, double windowWidth, bool u
     }
     clsLine shape;
     shape.FontColor = *fontColor;
-    shape.FontName = StringOf(items[1], utf8);
+    shape.FontName = StringOf(items[1], decoding);
     shape.FontSize = *fontSize;
     shape.objType = *objType;
-    shape.txt = StringOf(items[4], utf8);
+    shape.txt = StringOf(items[4], decoding);
     shape.TxtX = coordinates[0];
     shape.TxtY = coordinates[1];
     shape.X1 = coordinates[2];
@@ -221,7 +210,7 @@ QByteArray Write(float dispOffset, float dispScale, const ShapeList& shapes) {
 ReadResult Read(std::string_view bytes, double windowWidth) {
     ReadResult result;
     if (bytes.size() > kMaxFileBytes || !std::isfinite(windowWidth) || !(windowWidth > 0)) return result;
-    const bool utf8 = IsValidUtf8(bytes);
+    const AnsiText::FileText decoding(bytes);
     ItemReader reader(bytes);
     const std::optional<Item> first = reader.Next();
     const std::optional<Item> second = first ? reader.Next() : std::nullopt;
@@ -229,7 +218,7 @@ ReadResult Read(std::string_view bytes, double windowWidth) {
     const std::optional<float> scale = second ? SingleOf(*second) : std::nullopt;
     if (!offset || !scale) return result;
     while (!reader.AtEnd()) {
-        std::optional<clsLine> shape = ReadRecord(reader, windowWidth, utf8);
+        std::optional<clsLine> shape = ReadRecord(reader, windowWidth, decoding);
         if (!shape) return result;
         result.shapes.push_back(std::move(*shape));
     }

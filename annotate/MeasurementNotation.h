@@ -11,7 +11,8 @@
 // most 7 significant digits and no leading zero (".5", "-.25", "300",
 // "1E+08"). Numbers never depend on the locale. Files are written as UTF-8,
 // as the program writes all its text files; a file is read as UTF-8 when it
-// is valid UTF-8, else as Windows-1252 (files written on Windows).
+// is valid UTF-8, else in the Windows code page detected for the whole file
+// (files written on Windows; platform/AnsiText).
 //
 // Pure functions on bytes; annotate/MeasurementFile does names and files.
 #pragma once

@@ -2,10 +2,10 @@
 
 #include "platform/AnsiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "viewer/ViewerState.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -19,16 +19,14 @@ QString PathFor(const WindowRec& rec) {
 }
 
 ReadResult Read(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return {ReadState::Missing, {}};
-    // Only a regular file is opened: a folder, a pipe or a device named like
-    // the notes file is no note.
-    if (!info.isFile() || info.size() > kMaxFileBytes) return {ReadState::Unreadable, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {ReadState::Unreadable, {}};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes || file.error() != QFileDevice::NoError) return {ReadState::Unreadable, {}};
-    return {ReadState::Read, Decode(bytes)};
+    // Only a regular file is read: a folder, a pipe or a device named like
+    // the notes file is no note, and a pipe never blocks the reading.
+    const RegularFile::Contents file = RegularFile::Read(path, kMaxFileBytes);
+    switch (file.outcome) {
+        case RegularFile::Outcome::Read: return {ReadState::Read, Decode(file.bytes)};
+        case RegularFile::Outcome::Missing: return {ReadState::Missing, {}};
+        default: return {ReadState::Unreadable, {}};
+    }
 }
 
 QString Decode(const QByteArray& bytes) {
@@ -37,7 +35,8 @@ QString Decode(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;
-    return AnsiText::FromWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return AnsiText::FromCodePage(view, AnsiText::DetectCodePage(view));
 }
 
 WriteResult Write(const QString& path, const QString& text) {

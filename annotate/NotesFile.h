@@ -1,8 +1,8 @@
 // Notes files: one plain text file per patient beside the patient's image
 // files, named after the patient key ("ABC" in /scans/ has /scans/ABC.txt).
 // The whole file is the note. Notes are written as UTF-8; a file that is not
-// valid UTF-8 (written on the original Windows system) is read as
-// Windows-1252.
+// valid UTF-8 (written on the original Windows system) is read in the
+// Windows code page it was most likely written in (platform/AnsiText).
 #pragma once
 
 #include "viewer/WindowRec.h"
@@ -37,7 +37,7 @@ struct ReadResult {
 ReadResult Read(const QString& path);
 
 // The note held by a file's bytes: UTF-8 (a byte order mark kept) when the
-// bytes are valid UTF-8, else Windows-1252.
+// bytes are valid UTF-8, else the detected Windows code page.
 QString Decode(const QByteArray& bytes);
 
 struct WriteResult {

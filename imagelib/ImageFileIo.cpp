@@ -28,7 +28,9 @@ FileHandle::~FileHandle() {
 
 FileHandle OpenForReading(const char* path) {
     if (!path) return FileHandle();
-    FileHandle file(::open(path, O_RDONLY | O_CLOEXEC));
+    // Without blocking, so that a pipe named like an image is refused at once
+    // instead of waiting for a writer; regular files ignore the flag.
+    FileHandle file(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file) return file;
     struct stat info {};
     if (::fstat(file.Descriptor(), &info) != 0 || !S_ISREG(info.st_mode)) return FileHandle();

@@ -1,15 +1,11 @@
 #include "texts/LanguagePack.h"
 
 #include "platform/AnsiText.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QStringView>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <utility>
 
 const QString kInvalidPackMessage = QStringLiteral(
     "Language file format is not valid!\n"
@@ -38,36 +34,16 @@ QList<QStringView> SplitLines(QStringView text) {
 
 // Reads the whole file at path; the outcome says why not when it cannot.
 PackOutcome ReadPackBytes(const QString& path, QByteArray& bytes) {
-    if (path.isEmpty()) return PackOutcome::Missing;
-    // Non-blocking, so that a pipe named like a pack is refused at once
-    // instead of waiting for a writer; regular files ignore the flag.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? PackOutcome::Missing : PackOutcome::Unreadable;
-    struct stat info {};
-    PackOutcome outcome = PackOutcome::Loaded;
-    if (::fstat(fd, &info) != 0) outcome = PackOutcome::Unreadable;
-    else if (!S_ISREG(info.st_mode)) outcome = PackOutcome::NotRegularFile;
-    else if (info.st_size > kMaxPackBytes) outcome = PackOutcome::TooLarge;
-    if (outcome == PackOutcome::Loaded) {
-        // One byte more than allowed tells a file that grew since fstat.
-        bytes.resize(kMaxPackBytes + 1);
-        qint64 have = 0;
-        while (have < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + have, static_cast<size_t>(bytes.size() - have));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                outcome = PackOutcome::Unreadable;
-                break;
-            }
-            if (got == 0) break;
-            have += got;
-        }
-        bytes.resize(have);
-        if (have > kMaxPackBytes) outcome = PackOutcome::TooLarge;
+    RegularFile::Contents file = RegularFile::Read(path, kMaxPackBytes);
+    switch (file.outcome) {
+        case RegularFile::Outcome::Read: break;
+        case RegularFile::Outcome::Missing: return PackOutcome::Missing;
+        case RegularFile::Outcome::NotRegular: return PackOutcome::NotRegularFile;
+        case RegularFile::Outcome::TooLarge: return PackOutcome::TooLarge;
+        case RegularFile::Outcome::ReadError: return PackOutcome::Unreadable;
     }
-    ::close(fd);
-    if (outcome != PackOutcome::Loaded) bytes.clear();
-    return outcome;
+    bytes = std::move(file.bytes);
+    return PackOutcome::Loaded;
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 //              empty.
 //
 // Lines end with CR LF, a lone CR or a lone LF. The bytes are read as UTF-8
-// when they are valid UTF-8, else as Windows-1252 (packs written on the
-// original Windows system).
+// when they are valid UTF-8, else in the Windows code page they were most
+// likely written in (packs written on the original Windows system;
+// platform/AnsiText).
 #pragma once
 
 #include "texts/TextCollection.h"

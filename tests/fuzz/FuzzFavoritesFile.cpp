@@ -1,25 +1,16 @@
 // Loading a favourites file into a window's record, on fuzzed files: the
 // reader with its checks and the commit that follows them.
 //
-// The first input byte picks the file:
-//   even  the rest of the input is the whole file;
-//   odd   a good file (a full record written here) edited by the rest of the
-//         input, a sequence of edits
-//           line (2 bytes, most significant first; taken modulo 13224,
-//                 0 meaning: cut the file at the line given by the
-//                 edit's text length)
-//           length (1 byte) | text
-//         each replacing one line's text, so the checks behind the first
-//         line are reached with small inputs.
+// The input picks the file as tests/fuzz/FuzzFavoriteInput.h says.
 //
 // Findings besides crashes and sanitizer reports: a failed load that
 // changed the window; a loaded record with a count or current index out of
 // range; a loaded record that does not write and read back to itself.
 #include "annotate/FavoritesFile.h"
+#include "tests/fuzz/FuzzFavoriteInput.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 #include <QByteArray>
-#include <QList>
 
 #include <memory>
 #include <string_view>
@@ -58,30 +49,6 @@ const QByteArray& GoodFile() {
     return file;
 }
 
-QByteArray EditedGoodFile(const uint8_t* data, size_t size) {
-    static const QList<QByteArray> goodLines = [] {
-        QList<QByteArray> lines = GoodFile().split('\n');
-        lines.removeLast();  // after the last line end
-        return lines;
-    }();
-    QList<QByteArray> lines = goodLines;
-    size_t at = 0;
-    while (at + 3 <= size) {
-        const int line = ((data[at] << 8) | data[at + 1]) % (FavoritesFile::kLineCount + 1);
-        const size_t length = std::min<size_t>(data[at + 2], size - at - 3);
-        const QByteArray text(reinterpret_cast<const char*>(data + at + 3), static_cast<qsizetype>(length));
-        at += 3 + length;
-        if (line == 0) {
-            lines = lines.mid(0, std::min<qsizetype>(static_cast<qsizetype>(length), lines.size()));
-        } else if (line <= lines.size()) {
-            lines[line - 1] = text + "\r";
-        }
-    }
-    QByteArray file = lines.join('\n');
-    if (!lines.isEmpty()) file += '\n';
-    return file;
-}
-
 void CheckInRange(const WindowRec& rec) {
     fuzz::Check(FavoritesFile::RangeProblem(rec).isEmpty(), "a loaded record has a count out of range");
     fuzz::Check(rec.ImageCount <= WindowRecLimits::kMaxImages && rec.CurImage >= 0 &&
@@ -98,9 +65,7 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const QByteArray file = data[0] % 2 == 0
-                                ? QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
-                                : EditedGoodFile(data + 1, size - 1);
+    const QByteArray file = fuzz::FavoriteInput(GoodFile(), data, size);
 
     // A window that already shows something of its own.
     auto window = std::make_unique<WindowRec>();

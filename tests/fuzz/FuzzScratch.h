@@ -62,4 +62,16 @@ inline bool WriteFile(const std::filesystem::path& path, const uint8_t* data, si
     return std::fclose(file) == 0 && written;
 }
 
+// The whole file at path as bytes; "(unreadable)" when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "(unreadable)";
+    std::string bytes;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    std::fclose(file);
+    return bytes;
+}
+
 }  // namespace fuzz
