@@ -73,7 +73,8 @@ bool IsFunctionKey(int key) { return KeyCommands::FunctionKeyCommand(key) != Key
 KeyPreview::KeyPreview(MForm& form) : QObject(&form), form_(form) {
     pendingTimer_.setSingleShot(true);
     pendingTimer_.setInterval(kRepeatWaitMs);
-    connect(&pendingTimer_, &QTimer::timeout, this, [this] { Keyboard::Form_KeyUp(form_, pending_.key, pending_.keypad); });
+    connect(&pendingTimer_, &QTimer::timeout, this,
+            [this] { Keyboard::Form_KeyUp(form_, pending_.key, pending_.keypad); });
     qApp->installEventFilter(this);
 }
 
