@@ -14,6 +14,7 @@
 #include "viewer/MouseMath.h"
 #include "viewer/ViewerState.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace DrawingTools {
 
@@ -31,6 +33,14 @@ namespace {
 constexpr int kImageWindows = 4;
 
 int WholeUnits(double value) { return Numbers::RoundToInt32(value); }
+
+// Set while the press that closed the open text box is on its way to the
+// image window it was made on (TakeTextClosedByPress).
+bool textClosedByPress = false;
+
+bool IsImageWindow(const MForm& form, const QWidget* widget) {
+    return widget && std::find(form.Slika.begin(), form.Slika.end(), widget) != form.Slika.end();
+}
 
 void StartAt(WindowRec& rec, double x, double y) {
     rec.DownX = static_cast<float>(x);
@@ -355,7 +365,14 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::FocusOut) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) form_.txtPP_LostFocus(index_);
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        // Qt gives a pressed image window the focus before it hands it the
+        // press; the window taking it is the focus widget already.
+        if (reason == Qt::MouseFocusReason && TextEditWindow == index_ &&
+            IsImageWindow(form_, QApplication::focusWidget())) {
+            textClosedByPress = true;
+        }
+        form_.txtPP_LostFocus(index_);
         return false;
     }
 
@@ -453,6 +470,8 @@ void CommitOpenText(MForm& form) {
     TextEditWindow = -1;
     CommitText(form, index, 0, 0);
 }
+
+bool TakeTextClosedByPress() { return std::exchange(textClosedByPress, false); }
 
 void ReleaseTextBoxes(MForm& form) {
     CommitOpenText(form);

@@ -67,6 +67,11 @@ void txtPP_LostFocus(MForm& form, int index);
 // what the tool buttons and the Tools menu do before they change the tool.
 void CommitOpenText(MForm& form);
 
+// True once after a mouse press on an image window took the focus from the
+// open box and so stored its text: that press does nothing more with the
+// text tool. Asked (and cleared) by every press on an image window.
+bool TakeTextClosedByPress();
+
 // Connects the text boxes' edits and focus changes to the two handlers
 // above (called once by the main window when it wires its events).
 void ConnectTextBoxes(MForm& form);

@@ -30,6 +30,8 @@ TypedCode AddTypedKey(QString& typedKeys, QChar c) {
     return TypedCode::None;
 }
 
+bool ActsOnRelease(int key, bool keypad) { return DigitWindow(key, keypad) || NavigationStep(key); }
+
 std::optional<int16_t> DigitWindow(int key, bool keypad) {
     if (keypad || key < Qt::Key_1 || key > Qt::Key_4) return std::nullopt;
     return static_cast<int16_t>(key - Qt::Key_1);

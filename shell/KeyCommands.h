@@ -8,6 +8,8 @@
 #include <QChar>
 #include <QString>
 
+#include <QHash>
+
 #include <cstdint>
 #include <optional>
 
@@ -29,6 +31,10 @@ TypedCode AddTypedKey(QString& typedKeys, QChar c);
 
 // ---- keys ---------------------------------------------------------------------
 
+// True for the keys that act when released: the digits "1" to "4" of the
+// main keyboard and the navigation keys.
+bool ActsOnRelease(int key, bool keypad);
+
 // The image window (0 to 3) that a released digit key "1" to "4" of the main
 // keyboard selects; nullopt for any other key and for the keypad's digits.
 std::optional<int16_t> DigitWindow(int key, bool keypad);
@@ -49,6 +55,29 @@ bool IsBackwardTab(int key, bool shiftHeld);
 // What F1 to F5 do.
 enum class FunctionKey { None, ToggleLayout, ToggleFixedWindow, ToggleMouseSpeed, ToggleTextOverlay, ReloadImage };
 FunctionKey FunctionKeyCommand(int key);
+
+// ---- held keys ----------------------------------------------------------------
+
+// Tells a held key's repeats from new strokes. The platform does not always
+// flag a repeat: a held key arrives as release and press pairs, and when
+// the press has not yet been read while the release is handled, both come
+// unflagged. A repeat's release and its press carry the same timestamp,
+// which two strokes of a hand never do; that is what is looked at here.
+class HeldKeys {
+public:
+    // A release of key at timestamp (the platform's, in milliseconds).
+    void Released(int key, quint64 timestamp) { lastRelease_.insert(key, timestamp); }
+    // True when a press of key at timestamp repeats the key's last release.
+    // A timestamp of 0 is unknown and tells nothing.
+    bool IsRepeat(int key, quint64 timestamp) const {
+        if (timestamp == 0) return false;
+        const auto found = lastRelease_.constFind(key);
+        return found != lastRelease_.constEnd() && *found == timestamp;
+    }
+
+private:
+    QHash<int, quint64> lastRelease_;
+};
 
 // The main window's keys act only while nothing is being typed: no text
 // annotation box open, the notes not focused and no other text field of the

@@ -70,7 +70,13 @@ bool IsFunctionKey(int key) { return KeyCommands::FunctionKeyCommand(key) != Key
 
 // ---- the key preview ------------------------------------------------------------
 
-KeyPreview::KeyPreview(MForm& form) : QObject(&form), form_(form) { qApp->installEventFilter(this); }
+KeyPreview::KeyPreview(MForm& form) : QObject(&form), form_(form) {
+    pendingTimer_.setSingleShot(true);
+    pendingTimer_.setInterval(kRepeatWaitMs);
+    connect(&pendingTimer_, &QTimer::timeout, this,
+            [this] { Keyboard::Form_KeyUp(form_, pending_.key, pending_.keypad); });
+    qApp->installEventFilter(this);
+}
 
 KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
@@ -95,29 +101,52 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (!AimedAtMainWindow(watched)) return false;
             return KeyPressed(*static_cast<const QKeyEvent*>(event));
-        case QEvent::KeyRelease: {
-            if (!AimedAtMainWindow(watched)) return false;
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) {
-                Keyboard::Form_KeyUp(form_, key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
-            }
+        case QEvent::KeyRelease:
+            if (AimedAtMainWindow(watched)) KeyReleased(*static_cast<const QKeyEvent*>(event));
             return false;
-        }
         default: return false;
     }
 }
 
 // True when the press is used up here: F1 to F5 always, Tab when the wheel
 // takes it (also while held down, so Qt does not move the focus instead).
+// While something is being typed no key acts, and every key goes on to the
+// control being typed in.
 bool KeyPreview::KeyPressed(const QKeyEvent& key) {
     const int code = key.key();
+    const bool repeat = key.isAutoRepeat() || heldKeys_.IsRepeat(code, key.timestamp());
+    // A held key's repeat takes back the release just before it; any other
+    // press lets a waiting release act first, so keys act in their order.
+    if (repeat && pending_.key == code) pendingTimer_.stop();
+    else ActOnPendingRelease();
+
+    if (!Keyboard::KeysMayAct(form_)) return false;
     MouseWheel& wheel = *form_.MouseWheel1;
-    if (key.isAutoRepeat()) return IsFunctionKey(code) || (KeyCommands::IsTabKey(code) && wheel.TakesKeys());
+    if (repeat) return IsFunctionKey(code) || (KeyCommands::IsTabKey(code) && wheel.TakesKeys());
     for (const QChar c : key.text()) Keyboard::Form_KeyPress(form_, c);
     if (wheel.TakeKeyDown(code, ShiftFlags(key.modifiers()))) return IsFunctionKey(code) || KeyCommands::IsTabKey(code);
     if (!IsFunctionKey(code)) return false;
     RunFunctionKey(form_, code);
     return true;
+}
+
+// Digits and navigation keys act on release, once per stroke: the release
+// waits a moment for a press that would show it to be a held key's repeat.
+void KeyPreview::KeyReleased(const QKeyEvent& key) {
+    if (key.isAutoRepeat()) return;
+    const int code = key.key();
+    heldKeys_.Released(code, key.timestamp());
+    ActOnPendingRelease();
+    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
+    if (!KeyCommands::ActsOnRelease(code, keypad)) return;
+    pending_ = {code, keypad};
+    pendingTimer_.start();
+}
+
+void KeyPreview::ActOnPendingRelease() {
+    if (!pendingTimer_.isActive()) return;
+    pendingTimer_.stop();
+    Keyboard::Form_KeyUp(form_, pending_.key, pending_.keypad);
 }
 
 // ---- handlers -------------------------------------------------------------------------

@@ -13,13 +13,18 @@
 //   the press is handed to MFormFormKeyUp (Tab, Shift+Tab, F1 to F5);
 //   otherwise F1 to F5 still run, in place of the menu shortcuts, on the
 //   same path: the command, then DoText.
-// Every key acts once per stroke (auto-repeat is ignored), and none acts
-// while a text box, the notes or another text field is being typed in.
+// Every key acts once per stroke (auto-repeat is ignored, also where the
+// platform does not flag it: see KeyCommands::HeldKeys), and none acts
+// while a text box, the notes or another text field is being typed in; a
+// key kept from acting goes on to the control being typed in.
 // The pure decisions are in shell/KeyCommands.
 #pragma once
 
+#include "shell/KeyCommands.h"
+
 #include <QChar>
 #include <QObject>
+#include <QTimer>
 
 class MForm;
 class QKeyEvent;
@@ -30,14 +35,30 @@ public:
     explicit KeyPreview(MForm& form);
     ~KeyPreview() override;
 
+    // How long a released key waits for the press that would make the
+    // release part of a held key's repeat: enough for the platform to hand
+    // over a pair it sent together, too short for a hand to notice.
+    static constexpr int kRepeatWaitMs = 30;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool KeyPressed(const QKeyEvent& key);
+    void KeyReleased(const QKeyEvent& key);
+    void ActOnPendingRelease();
     bool AimedAtMainWindow(const QObject* watched) const;
 
+    // A released key that acts on release, waiting out kRepeatWaitMs.
+    struct PendingRelease {
+        int key = 0;
+        bool keypad = false;
+    };
+
     MForm& form_;
+    KeyCommands::HeldKeys heldKeys_;
+    PendingRelease pending_;
+    QTimer pendingTimer_;
 };
 
 namespace Keyboard {

@@ -23,7 +23,6 @@ using QuickGuideGeometry::TwipRect;
 // The box's designed inner size and controls (twips).
 constexpr double kWidth = 4200, kHeight = 5550;
 constexpr TwipRect kLogo{1140, 150, 1920, 1920};
-constexpr TwipRect kWebLine{1350, 2190, 1500, 195};
 constexpr TwipRect kMakerLine{788, 2520, 2625, 315};
 constexpr TwipRect kWebButton{998, 2970, 2205, 375};
 constexpr TwipRect kCreditsButton{998, 3870, 2205, 375};
@@ -62,8 +61,6 @@ AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
 
     Image1 = WindowParts::PictureLabel(GuidePictures::LogoPicture(), this);
     Image1->setGeometry(Pixels(kLogo));
-    Label4 = PlainLabel(InfoTexts::kHelpPageRelativePath, this);
-    PlaceCentred(Label4, kWebLine, inner.width());
     Text1 = new QLineEdit(InfoTexts::kMakerLine, this);
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignCenter);

@@ -24,7 +24,6 @@ public:
     void Command3_Click();  // the help page
 
     QLabel* Image1 = nullptr;  // the logo
-    QLabel* Label4 = nullptr;  // where the help page is
     QLineEdit* Text1 = nullptr;  // the maker's line
     QPushButton* Command3 = nullptr;
     QPushButton* Command2 = nullptr;

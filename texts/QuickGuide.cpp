@@ -145,10 +145,11 @@ void frmIntro::LayOut() {
     }
 }
 
-// Each label shows the text its tool-strip button's tooltip has for the
-// present options, read from the texts themselves: the tooltips may be
-// switched off, and the first four follow the options. A key the current
-// texts lack leaves the English text the button was designed with.
+// Each label shows what its tool-strip button's tooltip shows: the main
+// window's kept tooltips (Toolbar2Tips), which follow the options and keep
+// an earlier language's text where a pack lacks a key, also while tooltips
+// are switched off. Until the main window has made that list, the label
+// takes the text its button's tooltip would get from the present texts.
 void frmIntro::FillLegend() {
     QuickGuideGeometry::ToggleState state;
     state.FourWindows = WindowCount > 1;
@@ -157,11 +158,15 @@ void frmIntro::FillLegend() {
     state.TextOnImages = TextOnImages;
     const TextCollection english = BuiltInEnglishTexts();
     for (size_t k = 0; k < Label2.size(); ++k) {
-        const QString key =
-            LangTextCollection::KeyOf(QuickGuideGeometry::ToolStripTextNumber(QuickGuideGeometry::kLegendButtons[k], state));
+        const int button = QuickGuideGeometry::kLegendButtons[k];
         QString text;
-        english.TryGetText(key, text);
-        colLangText.TryGetText(key, text);
+        if (button < Toolbar2Tips.size()) {
+            text = Toolbar2Tips[button];
+        } else {
+            const QString key = LangTextCollection::KeyOf(QuickGuideGeometry::ToolStripTextNumber(button, state));
+            english.TryGetText(key, text);
+            colLangText.TryGetText(key, text);
+        }
         Label2[k]->setText(text);
         Label2[k]->adjustSize();
     }

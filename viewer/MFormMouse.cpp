@@ -80,6 +80,7 @@ void MForm::RefillStudyList() {
 // ---- press -----------------------------------------------------------------------
 
 void MForm::Slika_MouseDown(int index, int button, int, double x, double y) {
+    const bool closedTextBox = DrawingTools::TakeTextClosedByPress();
     WindowRec* rec = ImageWindowRecord(index);
     if (!rec) return;
     LastButton = static_cast<int16_t>(button);
@@ -107,6 +108,8 @@ void MForm::Slika_MouseDown(int index, int button, int, double x, double y) {
         rec->DragActive = false;
         return;
     }
+    // The press that stored an open text box opens no new one.
+    if (closedTextBox && MType == kTextTool) return;
     rec->DragActive = true;
     DrawingTools::Start(*this, index, x, y);
 }

@@ -118,4 +118,23 @@ TEST(Keys, FunctionKeysOneToFive) {
     for (const auto& [key, command] : cases) EXPECT_EQ(KeyCommands::FunctionKeyCommand(key), command) << key;
 }
 
+// A press repeats only its own key's last release, at the very same time;
+// an unknown timestamp (0) never makes a repeat, or every event without
+// one would look like a held key.
+TEST(HeldKeys, APressRepeatsOnlyItsOwnKeysReleaseAtTheSameTime) {
+    KeyCommands::HeldKeys held;
+    EXPECT_FALSE(held.IsRepeat(Qt::Key_Right, 500));  // nothing released yet
+    held.Released(Qt::Key_Right, 500);
+    held.Released(Qt::Key_0, 0);
+    struct Case {
+        int key;
+        quint64 time;
+        bool repeat;
+    };
+    for (const Case press : {Case{Qt::Key_Right, 500, true}, Case{Qt::Key_Right, 501, false},
+                             Case{Qt::Key_Left, 500, false}, Case{Qt::Key_0, 0, false}}) {
+        EXPECT_EQ(held.IsRepeat(press.key, press.time), press.repeat) << press.key << " at " << press.time;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The main window's keyboard, driven by real key events on its platform
 // window: typed codes, digit, arrow and page keys, Tab, and F1 to F5.
 #include "annotate/AnnotateState.h"
+#include "annotate/NotesPanel.h"
+#include "annotate/Shapes.h"
 #include "platform/FrameShape.h"
 #include "shell/MouseWheel.h"
 #include "shell/Readout.h"
@@ -9,7 +11,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
+
+#include <string>
 
 namespace {
 
@@ -29,6 +34,32 @@ protected:
         ASSERT_EQ(form().MouseWheel1->hWndConnected(), form().Slika[window]);
     }
 
+    // A key event as the platform delivers it to the main window, with the
+    // platform's timestamp and no repeat flag.
+    void SendKey(QEvent::Type type, Qt::Key key, quint64 timestamp) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(Window(), &event);
+    }
+
+    // A key held down where the platform does not flag the repeats: its
+    // press, then release and press pairs 40 ms apart whose two halves
+    // share a timestamp, then its release.
+    void HoldUnflagged(Qt::Key key, int repeats) {
+        quint64 time = NextTimestamp();
+        SendKey(QEvent::KeyPress, key, time);
+        for (int i = 0; i < repeats; ++i) {
+            time += 40;
+            SendKey(QEvent::KeyRelease, key, time);
+            SendKey(QEvent::KeyPress, key, time);
+        }
+        SendKey(QEvent::KeyRelease, key, time + 40);
+        LetReleasedKeyAct();
+    }
+
+    // Timestamps far from those of the strokes QTest sends.
+    quint64 NextTimestamp() { return timestamp_ += 100000; }
+
     // A window-wide F1 shortcut, as a menu entry for the layout has.
     void AddLayoutShortcut() {
         auto* entry = new QAction(&form());
@@ -39,6 +70,8 @@ protected:
             form().DoText();
         });
     }
+
+    quint64 timestamp_ = 1000000;
 };
 
 TEST_F(Keyboard, TypedCodesActOnceInsideLongerTextAndInCapitals) {
@@ -104,7 +137,7 @@ TEST_F(Keyboard, NoKeyActsWhileATextAnnotationIsBeingTyped) {
 
     PointAt(1);
     Type(Window(), QStringLiteral("kestrafol 3"));
-    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Tab}) Stroke(key);
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_Right, Qt::Key_PageUp}) Stroke(key);
     EXPECT_EQ(form().txtPP[1]->text(), QStringLiteral("kestrafol 3"));
     EXPECT_FALSE(ExpertMode);
     EXPECT_EQ(WindowCount, 4);
@@ -128,6 +161,84 @@ TEST_F(Keyboard, ArrowKeysStepOncePerReleaseAndNeverOnAutoRepeat) {
     EXPECT_EQ(WinRecs[0].CurImage, 1);
     Stroke(Qt::Key_Down);
     EXPECT_EQ(WinRecs[0].CurStudy, 1);
+}
+
+// Six presses reach the program for each held key; acting on each would
+// leave every case where it started (6 steps through 3 images, 6 switches).
+struct HeldKeyCase {
+    const char* name;
+    Qt::Key key;
+    bool pointerOnWindow;  // the wheel takes the keys
+    void (*expect)();
+};
+
+void PrintTo(const HeldKeyCase& held, std::ostream* out) { *out << held.name; }
+
+class HeldKey : public Keyboard, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(HeldKey, ActsOnceAlsoWhenItsRepeatsComeUnflagged) {
+    for (int i = 0; i < 4; ++i) Open(i, kRampPatient);
+    Activate(0);
+    if (GetParam().pointerOnWindow) PointAt(0);
+    HoldUnflagged(GetParam().key, 5);
+    GetParam().expect();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HeldKey,
+    ::testing::Values(HeldKeyCase{"Right", Qt::Key_Right, false, [] { EXPECT_EQ(WinRecs[0].CurImage, 1); }},
+                      HeldKeyCase{"F2", Qt::Key_F2, false, [] { EXPECT_FALSE(ImagesFixed); }},
+                      HeldKeyCase{"F1_wheel", Qt::Key_F1, true, [] { EXPECT_EQ(WindowCount, 1); }},
+                      HeldKeyCase{"Tab_wheel", Qt::Key_Tab, true, [] { EXPECT_EQ(CurWindow, 1); }}),
+    [](const ::testing::TestParamInfo<HeldKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, StrokesOfOneKeyInQuickSuccessionEachAct) {
+    Open(0, kRampPatient);
+    Activate(0);
+    const quint64 time = NextTimestamp();
+    for (const quint64 stroke : {time, time + 20}) {
+        SendKey(QEvent::KeyPress, Qt::Key_Right, stroke);
+        SendKey(QEvent::KeyRelease, Qt::Key_Right, stroke + 10);
+    }
+    LetReleasedKeyAct();
+    EXPECT_EQ(WinRecs[0].CurImage, 2);
+
+    // A release waiting to act goes first when another key follows at once.
+    SendKey(QEvent::KeyPress, Qt::Key_Left, time + 100);
+    SendKey(QEvent::KeyRelease, Qt::Key_Left, time + 110);
+    Stroke(Qt::Key_3);
+    EXPECT_EQ(WinRecs[0].CurImage, 1);
+    EXPECT_EQ(CurWindow, 2);
+}
+
+// With the pointer on an image window the wheel takes Tab; while the notes
+// or a text box are being typed in, the Tab belongs to them.
+TEST_F(Keyboard, ATabTypedWhileThePointerRestsOnAnImageWindowReachesTheTextBeingTyped) {
+    Open(0, kRampPatient);
+    Open(1, kRampPatient);
+    Activate(0);
+    QPlainTextEdit* notes = form().ctlNotes1->Text1;
+    QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(notes->hasFocus());
+    PointAt(1);
+    Type(Window(), QStringLiteral("a"));
+    Stroke(Qt::Key_Tab);
+    Type(Window(), QStringLiteral("b"));
+    EXPECT_TRUE(notes->toPlainText().endsWith(QStringLiteral("a\tb")));
+    EXPECT_EQ(CurWindow, 0);
+
+    // In a text box the Tab leaves the box, which stores its text.
+    MType = 2;
+    QTest::mousePress(form().Slika[1], Qt::RightButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(form().Slika[1], Qt::RightButton, {}, QPoint(30, 30));
+    ASSERT_EQ(TextEditWindow, 1);
+    PointAt(1);
+    Type(Window(), QStringLiteral("ab"));
+    Stroke(Qt::Key_Tab);
+    EXPECT_EQ(TextEditWindow, -1);
+    EXPECT_FALSE(form().txtPP[1]->isVisible());
+    ASSERT_EQ(WindowLines[1].size(), 1u);
+    EXPECT_EQ(WindowLines[1][0].txt, QStringLiteral("ab"));
 }
 
 TEST_F(Keyboard, PageUpGoesToTheNextPatientAndPageDownToThePrevious) {
@@ -163,6 +274,20 @@ TEST_F(Keyboard, DigitKeysOfTheMainKeyboardSelectAWindowWhileFourAreShown) {
     ASSERT_EQ(WindowCount, 1);
     Stroke(Qt::Key_3);
     EXPECT_EQ(CurWindow, 0);
+}
+
+TEST_F(Keyboard, AfterTheWheelPagedAnotherWindowItsDigitKeyMakesItActive) {
+    for (int i = 0; i < 4; ++i) Open(i, kRampPatient);
+    Activate(0);
+    PointAt(2);
+    viewertest::TurnWheel(form().Slika[2], -120);  // towards the user: next image
+    ASSERT_EQ(WinRecs[2].CurImage, 1);
+    EXPECT_EQ(CurWindow, 0);
+    EXPECT_EQ(QApplication::focusWidget(), form().Slika[0]);
+
+    Stroke(Qt::Key_3);
+    EXPECT_EQ(CurWindow, 2);
+    EXPECT_EQ(QApplication::focusWidget(), form().Slika[2]);
 }
 
 TEST_F(Keyboard, TabAndShiftTabWrapThroughTheWindowsWhileTheWheelIsConnected) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/PictureBox.h"
+#include "shell/Keyboard.h"
 #include "tests/viewer/NavigationFixture.h"
 
 #include <QApplication>
@@ -79,8 +80,15 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyPress(Window(), key, modifiers);
     }
+    // A released digit or navigation key acts once the program has seen no
+    // repeat follow it.
     void Release(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyRelease(Window(), key, modifiers);
+        LetReleasedKeyAct();
+    }
+    static void LetReleasedKeyAct() {
+        QTest::qWait(KeyPreview::kRepeatWaitMs + 5);
+        QApplication::processEvents();  // the wait has passed: a waiting release acts now
     }
     void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Press(key, modifiers);
@@ -95,13 +103,16 @@ protected:
             qt_handleKeyEvent(Window(), QEvent::KeyPress, key, Qt::NoModifier, QString(), true, 1);
         }
         qt_handleKeyEvent(Window(), QEvent::KeyRelease, key, Qt::NoModifier, QString(), false, 1);
-        QApplication::processEvents();
+        LetReleasedKeyAct();
     }
-    // Types text into whatever window has the keyboard (capitals with Shift).
+    // Types text into whatever window has the keyboard (capitals with Shift),
+    // a millisecond apart as a hand's strokes always are: a press with the
+    // timestamp of the same key's release is a held key's repeat.
     static void Type(QWindow* window, const QString& text) {
         for (const QChar c : text) {
             const char ascii = c.toLatin1();
             QTest::keyClick(window, ascii, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::qWait(1);
         }
     }
 

@@ -48,6 +48,11 @@ TEST_F(InfoWindowFixture, TheAboutBoxShowsTheProjectsVersionAndBuild) {
     EXPECT_EQ(about->Text1->text(), "Vantorel contributors");
     EXPECT_EQ(about->Command3->text(), "Vantorel Online");
     EXPECT_FALSE(about->Text2->isVisible());
+    // The button's target is no line of its own: a bare file path reads
+    // as a fault, not as an address.
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QStringLiteral("vantorel_help"))) << label->text().toStdString();
+    }
 }
 
 TEST_F(InfoWindowFixture, TheButtonCaptionsStayAsDesignedInEveryLanguage) {

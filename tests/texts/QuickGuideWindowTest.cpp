@@ -10,13 +10,17 @@
 #include "texts/BuiltInEnglish.h"
 #include "texts/ControlsText.h"
 #include "texts/DemoFrames.h"
+#include "texts/LanguagePack.h"
 #include "texts/QuickGuide.h"
+#include "texts/QuickGuideGeometry.h"
 #include "texts/QuickGuidePanels.h"
 #include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -336,6 +340,7 @@ TEST_F(QuickGuideFixture, TheLegendStandsBesideTheStripAndNamesTheButtonsForTheP
 TEST_F(QuickGuideFixture, TheWindowsTextsComeFromTheirKeysAndAMissingKeyKeepsTheDesignedText) {
     UseTexts({{"x81", "&Brzi vodic"}, {"x803", "Dalje"}, {"x805", "Ne prikazuj ovu pomoc"}, {"x820", "Stani"}});
     form_->LangChangeText();  // the caption is the Help entry's, as applied
+    form_->DoText();          // and the option buttons name their states, as after every pack
     auto guide = Open();
     EXPECT_EQ(guide->windowTitle(), "  Brzi vodic");
     EXPECT_EQ(guide->Command2->text(), "Dalje");
@@ -345,6 +350,33 @@ TEST_F(QuickGuideFixture, TheWindowsTextsComeFromTheirKeysAndAMissingKeyKeepsThe
     // A legend key missing from the pack leaves the button's English text.
     EXPECT_EQ(guide->Label2[4]->text(), "Reload");
     EXPECT_EQ(guide->Label2[0]->text(), "EnlargeImage");
+}
+
+// A pack that lacks some keys after another language: the toolbar's
+// tooltips keep the earlier language's texts there, and so does the legend.
+TEST_F(QuickGuideFixture, AfterAnIncompletePackTheLegendShowsWhatTheToolbarsTooltipsShow) {
+    QTemporaryDir folder;
+    const auto writePack = [&](const char* name, const QByteArray& lines) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(kPackMarker) + "\r\n" + lines);
+        return file.fileName();
+    };
+    const QString full = writePack("full.txt", "7::Ponovo ucitaj\r\n33::Uvecaj sliku\r\n14::Linija\r\n");
+    const QString partial = writePack("partial.txt", "14::Linie\r\n");
+    Form().LangInitTextEng();
+    Form().LangLoadFile(full);
+    Form().LangLoadFile(partial);
+
+    auto guide = Open();
+    Click(guide->Command2);
+    Click(guide->Command2);
+    EXPECT_EQ(guide->Label2[4]->text(), "Ponovo ucitaj");  // button 6, Reload
+    EXPECT_EQ(guide->Label2[11]->text(), "Linie");          // button 17, Line
+    for (size_t k = 0; k < guide->Label2.size(); ++k) {
+        const int button = QuickGuideGeometry::kLegendButtons[k];
+        EXPECT_EQ(guide->Label2[k]->text(), Toolbar2Tips.value(button)) << "button " << button;
+    }
 }
 
 TEST_F(QuickGuideFixture, TheDoNotShowBoxIsSavedTheMomentItChanges) {

@@ -334,16 +334,27 @@ TEST_F(MouseInput, OnlyOneTextBoxIsOpenAtATime) {
     EXPECT_EQ(box->pos(), QPoint(30, 40));
     EXPECT_EQ(TextEditWindow, 0);
 
-    // Pressing another window takes the focus from the open box, which
-    // stores its text and closes before the press opens the next box.
-    box->setText(QStringLiteral("typed"));
-    Press(1, Qt::RightButton, {60, 60});
-    Release(1, Qt::RightButton, {60, 60});
-    EXPECT_FALSE(box->isVisible());
-    ASSERT_EQ(WindowLines[0].size(), 1u);
-    EXPECT_EQ(WindowLines[0][0].txt, QStringLiteral("typed"));
-    EXPECT_TRUE(form_->txtPP[1]->isVisible());
-    EXPECT_EQ(TextEditWindow, 1);
+    // A right press, here or in another window, takes the focus from the
+    // open box, which stores its text and closes; that press does nothing
+    // more, the next one opens a box.
+    for (const int pressed : {0, 1}) {
+        SCOPED_TRACE(pressed);
+        box->setText(QStringLiteral("typed"));
+        Press(pressed, Qt::RightButton, {60, 60});
+        Release(pressed, Qt::RightButton, {60, 60});
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_FALSE(form_->txtPP[pressed]->isVisible());
+        EXPECT_EQ(TextEditWindow, -1);
+        ASSERT_FALSE(WindowLines[0].empty());
+        EXPECT_EQ(WindowLines[0].back().txt, QStringLiteral("typed"));
+
+        Press(0, Qt::RightButton, {30, 40});
+        Release(0, Qt::RightButton, {30, 40});
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(TextEditWindow, 0);
+    }
+    EXPECT_EQ(WindowLines[0].size(), 2u);
+    EXPECT_TRUE(WindowLines[1].empty());
 }
 
 TEST_F(MouseInput, FreehandStartsAFigureAndItsRubberBandFollowsWithoutAButton) {
