@@ -178,7 +178,7 @@ void PrintSetup(QWidget* owner) {
         if (!chosen.isEmpty() && chosen != current) {
             SharedPrinter::BindPrinter(printer, chosen, dialog.ChosenPageSize(), dialog.ChosenOrientation());
         } else {
-            printer.setPageSize(dialog.ChosenPageSize());
+            if (dialog.ChosenPageSize().isValid()) printer.setPageSize(dialog.ChosenPageSize());
             printer.setPageOrientation(dialog.ChosenOrientation());
         }
     }

@@ -76,6 +76,23 @@ TEST_F(RealPrintSystem, TheDefaultQueuesOwnPaperFromTheStartAndJobsNamedAfterThe
     printtest::ExpectOnePage(cupsd_->OutputOf(QStringLiteral("Letterq")), 612, 792);
 }
 
+// The default queue prints its pages turned unless told otherwise.
+class LandscapeDefault : public RealPrintSystem {
+protected:
+    void SetUp() override {
+        if (cupsd_->Started()) {
+            ASSERT_TRUE(cupsd_->SetQueueDefault(QStringLiteral("Letterq"), QStringLiteral("orientation-requested-default=4")));
+        }
+        RealPrintSystem::SetUp();
+    }
+};
+
+TEST_F(LandscapeDefault, ThePageStartsTurnedAsTheQueuesIs) {
+    EXPECT_EQ(SharedPrinter::Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(PrintPanel.PrintPageWidth, 15840);
+    EXPECT_EQ(PrintPanel.PrintPageHeight, 12240);
+}
+
 TEST_F(RealPrintSystem, PrintSetupMovesPrintingToTheChosenQueueWithItsPaper) {
     QString paperOffered;
     QTimer::singleShot(0, [&] {

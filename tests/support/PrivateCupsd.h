@@ -52,6 +52,10 @@ public:
                                                  QStringLiteral("file://") + OutputOf(name), QStringLiteral("-P"), ppd});
     }
     bool SetDefault(const QString& name) { return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name}); }
+    // Sets a default of the queue, as "orientation-requested-default=4".
+    bool SetQueueDefault(const QString& name, const QString& setting) {
+        return Admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-o"), setting});
+    }
     // The queue takes no more jobs, giving reason.
     bool Reject(const QString& name, const QString& reason) {
         return Admin(QStringLiteral("cupsreject"), {QStringLiteral("-r"), reason, name});
