@@ -19,10 +19,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
+#include <QToolTip>
 #include <QToolButton>
 
 #include <functional>
@@ -128,6 +131,19 @@ bool SaveBitmap(const QImage& picture, const QString& path) {
     return AtomicFile::Replace(path, bytes).written;
 }
 
+// Keeps a tooltip hidden while Show Tool Tips is off, as the toolbars' are.
+class FollowsShowTips : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || ShowTips) return false;
+        QToolTip::hideText();
+        return true;
+    }
+};
+
 // The keyboard focus goes back to the active image window, so the main
 // window's keys keep working after a click on the panel.
 void FocusBack() {
@@ -140,6 +156,8 @@ ctlPrint::ctlPrint(QWidget* parent) : QWidget(parent) {
     PrintPanel.PrintLayout = 2;
     CreateFrames();
     CreateButtons();
+    PFButton[3]->installEventFilter(new FollowsShowTips(PFButton[3]));
+    SharedPrinter::WhenAnswered(this, [this] { PrinterAnswered(); });
 }
 
 void ctlPrint::CreateFrames() {
@@ -219,14 +237,33 @@ void ctlPrint::Init() {
     InitPrintFrame();
 }
 
+// The print system's answer, which may come long after start-up: with a
+// printer, Print is enabled and the page is that printer's; without one,
+// the greyed button says why.
+void ctlPrint::PrinterAnswered() {
+    PrinterExists = SharedPrinter::AnyPrinterInstalled();
+    if (!PrinterExists) {
+        PFButton[3]->setEnabled(false);
+        PFButton[3]->setToolTip(QStringLiteral("No printer is installed."));
+        return;
+    }
+    PFButton[3]->setToolTip(QString());
+    PFButton[3]->setEnabled(true);
+    ReadPageSize();
+}
+
+void ctlPrint::ReadPageSize() {
+    const SharedPrinter::PageSize page = SharedPrinter::PageSizeTwips(SharedPrinter::Printer());
+    PrintPanel.PrintPageWidth = page.Width;
+    PrintPanel.PrintPageHeight = page.Height;
+}
+
 void ctlPrint::InitPrintFrame() {
-    // Only disabled here: a printer found later does not enable Print again.
+    // Only disabled here: only the print system's answer enables Print.
     if (!PrinterExists) {
         PFButton[3]->setEnabled(false);
     } else {
-        const SharedPrinter::PageSize page = SharedPrinter::PageSizeTwips(SharedPrinter::Printer());
-        PrintPanel.PrintPageWidth = page.Width;
-        PrintPanel.PrintPageHeight = page.Height;
+        ReadPageSize();
     }
     PrintPanel.CurPrintFrame = 0;
     DispPrintFrame();
@@ -354,8 +391,14 @@ void ctlPrint::Print() {
     ScreenPointer::Set(ScreenPointer::Pointer::Hourglass);
     // A frame that cannot be read back ends the job before the page is
     // begun; the pointer comes back either way.
-    PrintPage(SharedPrinter::Printer(), cells, TempFolder);
+    QPrinter& printer = SharedPrinter::Printer();
+    const PrintResult result = PrintPage(printer, cells, TempFolder);
     ScreenPointer::Set(ScreenPointer::Pointer::Arrow);
+    if (result.Outcome == PrintOutcome::Printed) return;
+    MsgBox::Show({window(),
+                  QStringLiteral("The page was not printed on %1: %2.")
+                      .arg(SharedPrinter::PrinterTitle(printer), result.Reason),
+                  MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QCoreApplication::applicationName()});
 }
 
 void ctlPrint::chkPrint_Click() {

@@ -24,9 +24,10 @@ class ctlPrint : public QWidget {
 public:
     explicit ctlPrint(QWidget* parent = nullptr);
 
-    // Looks for installed printers again and lays the frames out anew,
-    // selecting frame 0; the snapshots stay. Runs at start-up, at every
-    // relayout of the main window and at every tab switch.
+    // Takes whether a printer is installed from the print system's kept
+    // answer (never waiting for it) and lays the frames out anew, selecting
+    // frame 0; the snapshots stay. Runs at start-up, at every relayout of the
+    // main window and at every tab switch.
     void Init();
     void InitPrintFrame();
     // Lays out and redraws the frames of the current layout, selects frame 0.
@@ -70,6 +71,8 @@ private:
     void SelectFrame(int index);
     void EmptyFrame(int f);
     void Print();
+    void PrinterAnswered();
+    void ReadPageSize();
     QColor PanelBackColor() const;
 
     std::array<ShapeControl*, 9> frameOutline_{};  // each frame's grey outline

@@ -74,25 +74,32 @@ bool ActiveWindowHasImage() {
 void SaveImageAsBmp(MForm& form) {
     const WindowRec* rec = ActiveImageRecord();
     if (!rec) return;
-    const QString path =
-        MenuServices::Current().ChooseBmpFile(&form, MenuDecisions::SuggestedBmpName(CurrentImageName(*rec)));
+    // The dialog opens beside the image, on its name with "bmp".
+    const QString suggested = QDir(rec->Folder).filePath(MenuDecisions::SuggestedBmpName(CurrentImageName(*rec)));
+    const QString path = MenuServices::Current().ChooseBmpFile(&form, suggested);
     if (path.isEmpty() || !MayWriteBmp(form, path)) return;
     // The window's picture becomes what it shows: the image with its texts,
     // scale and shapes. A write that fails leaves any older file whole.
     PictureBox& window = *form.Slika[CurWindow];
     window.SetPictureFromImage();
-    WriteBmp24(window.Image(), path);
+    const AtomicFile::Result written = WriteBmp24(window.Image(), path);
+    if (written.written) return;
+    Tell(form,
+         QStringLiteral("The picture could not be saved in %1 (%2).").arg(QDir::toNativeSeparators(path), written.error),
+         MsgBox::Icon::Exclamation, form.windowTitle());
 }
 
 // Encoded in memory first, so that a disc that fills up mid-write leaves
 // the old file whole instead of a short bitmap reported as saved.
-bool WriteBmp24(const QImage& image, const QString& path) {
-    if (image.isNull()) return false;
+AtomicFile::Result WriteBmp24(const QImage& image, const QString& path) {
+    if (image.isNull()) return {false, QStringLiteral("the window shows no picture")};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) return false;
-    return AtomicFile::Replace(path, bytes).written;
+    if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP")) {
+        return {false, QStringLiteral("the picture could not be encoded")};
+    }
+    return AtomicFile::Replace(path, bytes);
 }
 
 void PrintSetupEntry(MForm& form) {

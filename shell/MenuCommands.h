@@ -3,6 +3,8 @@
 // page, favourites, moving the workspace panel and choosing a drawing tool.
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,15 +16,16 @@ namespace MenuCommands {
 // favourites, presets, the preset popup) do nothing otherwise.
 bool ActiveWindowHasImage();
 
-// File entry 2. On a window with an image: the save dialog on the image's
-// name with "bmp"; the window's picture with everything drawn on it is
-// saved as a 24-bit BMP under the chosen name. A cancelled dialog saves
-// nothing; an existing file is replaced only when the user agrees; image,
-// measurement and favourites files are never written over.
+// File entry 2. On a window with an image: the save dialog in the image's
+// folder on the image's name with "bmp"; the window's picture with
+// everything drawn on it is saved as a 24-bit BMP under the chosen name. A
+// cancelled dialog saves nothing; an existing file is replaced only when the
+// user agrees; image, measurement and favourites files are never written
+// over; a write that fails is told, naming the file and the reason.
 void SaveImageAsBmp(MForm& form);
 
 // Writes image as a 24-bit BMP file at path, whole or not at all.
-bool WriteBmp24(const QImage& image, const QString& path);
+AtomicFile::Result WriteBmp24(const QImage& image, const QString& path);
 
 // File entry 4: the printer setup on the shared printer, when there is a printer.
 void PrintSetupEntry(MForm& form);

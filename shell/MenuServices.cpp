@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace MenuServices {
@@ -13,7 +14,7 @@ namespace MenuServices {
 namespace {
 
 // The platform's save dialog: default extension "bmp", the bitmap filter,
-// opened on the suggested name. Overwriting is asked about by the caller,
+// opened in the suggested file's folder on its name. Overwriting is asked about by the caller,
 // which also knows the files that must never be overwritten.
 QString ChooseBmpFileInDialog(QWidget* owner, const QString& suggestedName) {
     QFileDialog dialog(owner);
@@ -22,7 +23,9 @@ QString ChooseBmpFileInDialog(QWidget* owner, const QString& suggestedName) {
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     dialog.setNameFilter(QStringLiteral("Bitmap *.BMP (*.BMP *.bmp)"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(suggestedName);
+    const QFileInfo suggested(suggestedName);
+    if (!suggested.path().isEmpty() && suggested.path() != QStringLiteral(".")) dialog.setDirectory(suggested.path());
+    dialog.selectFile(suggested.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }

@@ -19,7 +19,8 @@ namespace MenuServices {
 enum class FavoritesMode { Add, Delete };
 
 struct Services {
-    // The save dialog of Save Image as BMP, opened on suggestedName; returns
+    // The save dialog of Save Image as BMP, opened on suggestedName (a path:
+    // the dialog opens in its folder); returns
     // the chosen path, or an empty text when the dialog was cancelled.
     std::function<QString(QWidget* owner, const QString& suggestedName)> ChooseBmpFile;
     // Shows menu as a popup at a screen position and returns when it closed.

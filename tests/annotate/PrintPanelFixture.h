@@ -39,10 +39,21 @@ inline fixtures::ImageFileSpec GreyImage(int image) {
 class PrintPanelFixture : public viewertest::MainWindowTest {
 protected:
     void SetUp() override {
-        SharedPrinter::SetPrinterQuery([this] { return printerInstalled_; });
+        SharedPrinter::SetPrinterQuery(PrinterQuery());
         MainWindowTest::SetUp();
         StartForm();
+        if (waitForAnswer_) ASSERT_TRUE(QTest::qWaitFor([] { return SharedPrinter::Answered(); }, 10000));
         ASSERT_TRUE(panel().isVisible());  // the tab of a first start
+    }
+
+    // How the print system is asked; the question runs on its own thread, so
+    // what it answers is fixed before it starts.
+    virtual std::function<PrintSystem::Printers()> PrinterQuery() {
+        const PrintSystem::Printers answer = printerInstalled_ ? TestPrinters() : PrintSystem::Printers();
+        return [answer] { return answer; };
+    }
+    static PrintSystem::Printers TestPrinters() {
+        return {{QStringLiteral("Test printer")}, QStringLiteral("Test printer")};
     }
 
     // The main window loaded and through the first start-up stage (the
@@ -105,12 +116,22 @@ protected:
         return shown;
     }
 
+    // The shared printer writes a letter-sized PDF file at path.
+    static void PrintToPdf(const QString& path) {
+        QPrinter& printer = SharedPrinter::Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
+
     QColor FrameColor(int f) { return panel().PTxt[f]->BackColor(); }
     bool FrameSelected(int f) { return FrameColor(f) == QColor(255, 255, 200); }
 
     static QString TempFile(int f) { return PrintTempFilePath(TempFolder, f); }
 
     bool printerInstalled_ = false;
+    bool waitForAnswer_ = true;  // SetUp waits for the print system's answer
     MessageRecorder messages_{MsgBox::Answer::Yes};  // answers and records every message box
     static QTemporaryDir* folder_;
 };
@@ -122,11 +143,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(output_.isValid());
         printerInstalled_ = true;
-        QPrinter& printer = SharedPrinter::Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PdfPath());
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageOrientation(QPageLayout::Portrait);
+        PrintToPdf(PdfPath());
         PrintPanelFixture::SetUp();
     }
 

@@ -5,9 +5,16 @@
 #include "texts/ControlsText.h"
 #include "texts/TextCollection.h"
 
+#include "tests/support/ShownToolTip.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <future>
 
 namespace {
 
@@ -231,13 +238,76 @@ TEST_F(PrintPanelFixture, RelayoutsAndTabSwitchesReselectFrameZeroAndKeepSnapsho
     EXPECT_EQ(PrintPanel.PrintFrameFilled[0], -1);
 }
 
-TEST_F(PrintPanelFixture, WithoutAPrinterPrintStaysDisabledAlsoWhenOneIsFoundLater) {
+// The print system answers only when the test lets it, as a slow print
+// server would.
+class LateAnswer : public PrintPanelFixture {
+protected:
+    void SetUp() override {
+        waitForAnswer_ = false;
+        PrintToPdf(output_.filePath(QStringLiteral("late.pdf")));
+        PrintPanelFixture::SetUp();
+    }
+    void TearDown() override {
+        Answer();
+        PrintPanelFixture::TearDown();
+    }
+    std::function<PrintSystem::Printers()> PrinterQuery() override {
+        return [answered = answered_] {
+            answered.wait();
+            return TestPrinters();
+        };
+    }
+    void Answer() {
+        if (!given_) release_.set_value();
+        given_ = true;
+    }
+
+    std::promise<void> release_;
+    std::shared_future<void> answered_ = release_.get_future().share();
+    bool given_ = false;
+    QTemporaryDir output_;
+};
+
+TEST_F(LateAnswer, TheWindowGoesOnWithoutItAndItsArrivalEnablesPrint) {
+    // Relayouts and tab switches, which used to ask the print system
+    // themselves, do not wait for it.
+    form().resize(form().width() + 40, form().height());
+    ClickTab(2);
+    ClickTab(3);
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_FALSE(SharedPrinter::Answered());
     EXPECT_FALSE(PrinterExists);
     EXPECT_FALSE(panel().PFButton[3]->isEnabled());
-    printerInstalled_ = true;
-    panel().Init();
+
+    Answer();
+    QTRY_VERIFY_WITH_TIMEOUT(panel().PFButton[3]->isEnabled(), 10000);
     EXPECT_TRUE(PrinterExists);
-    EXPECT_FALSE(panel().PFButton[3]->isEnabled());
+    EXPECT_EQ(PrintPanel.PrintPageWidth, 12240);
+    EXPECT_EQ(PrintPanel.PrintPageHeight, 15840);
+    // Later layouts keep the answer.
+    ClickTab(2);
+    ClickTab(3);
+    EXPECT_TRUE(panel().PFButton[3]->isEnabled());
+}
+
+// The tooltip a hovering pointer brings up over widget.
+QString ShownTip(QWidget* widget) {
+    QToolTip::hideText();  // fades out, so wait until it is gone
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? ShownToolTip(QToolTip::text()) : QString();
+}
+
+TEST_F(PrintPanelFixture, WithoutAPrinterTheGreyedPrintSaysWhyWhileTipsAreShown) {
+    QPushButton* print = panel().PFButton[3];
+    EXPECT_FALSE(print->isEnabled());
+    ShowTips = true;
+    EXPECT_EQ(ShownTip(print), QStringLiteral("No printer is installed."));
+    form().findChild<QAction*>(QStringLiteral("mnuWorkspace_5"))->trigger();  // Show Tool Tips off
+    ASSERT_FALSE(ShowTips);
+    EXPECT_EQ(ShownTip(print), QString());
 }
 
 TEST_F(PrintPanelFixture, ClosingTheProgramDeletesOnlyTheSnapshots) {

@@ -31,6 +31,16 @@ inline bool Near(const QColor& a, const QColor& b, int tolerance = 6) {
 }
 
 inline QString Pdftoppm() { return QStandardPaths::findExecutable(QStringLiteral("pdftoppm")); }
+inline QString Pdfinfo() { return QStandardPaths::findExecutable(QStringLiteral("pdfinfo")); }
+
+// The document title pdfinfo reads from pdf; empty without pdfinfo.
+inline QString PdfTitle(const QString& pdf) {
+    QProcess process;
+    process.start(Pdfinfo(), {pdf});
+    if (Pdfinfo().isEmpty() || !process.waitForFinished(60000)) return {};
+    const QRegularExpression title(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).trimmed();
+}
 
 // The first page of pdf rendered at 72 dots per inch (20 twips a pixel);
 // a null image without pdftoppm.

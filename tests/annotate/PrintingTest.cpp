@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageSetupDialog>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
@@ -110,6 +113,8 @@ TEST_F(Printing, ATwoByTwoPageAsksOnceAndPrintsEachFrameInItsCell) {
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 
     ExpectTwoByTwoPage(612, 792, centres);
+    // The job is named after the program, never after the patient.
+    if (!printtest::Pdfinfo().isEmpty()) EXPECT_EQ(printtest::PdfTitle(PdfPath()), QStringLiteral("Vantorel"));
 }
 
 TEST_F(Printing, AnswerNoPrintsNothing) {
@@ -140,35 +145,48 @@ TEST_F(Printing, AFrameWhoseBitmapIsGoneEndsTheJobWithThePointerBack) {
     ASSERT_TRUE(QFile::remove(TempFile(1)));
 
     Print();
-    EXPECT_EQ(messages_.seen.size(), 1u);
+    // Asked once, then told once which printer did not print and why.
+    ASSERT_EQ(messages_.seen.size(), 2u);
+    const QString told = messages_.seen[1].prompt;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(PdfPath()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("frame 2"))) << told.toStdString();
+    EXPECT_EQ(messages_.seen[1].buttons, MsgBox::Buttons::OkOnly);
     EXPECT_FALSE(QFileInfo::exists(PdfPath()));
     EXPECT_EQ(ScreenPointer::Current(), ScreenPointer::Pointer::Arrow);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 
-    // The panel goes on working: a new snapshot of frame 1 prints.
+    // The panel goes on working: a new snapshot of frame 1 prints, silently.
     ClickFrame(1);
     GetImage();
     Print();
     EXPECT_TRUE(QFileInfo::exists(PdfPath()));
+    EXPECT_EQ(messages_.seen.size(), 3u);
 }
 
 // Print Setup on the shared printer, answered by turning the page: the
 // panel keeps the turned page through a relayout and a tab switch, and the
 // page printed is turned, with the cells where the shorter side puts them.
+// The dialog offers the printer, its paper and the turn, and nothing the
+// printed page would ignore (margins, pages per sheet).
 TEST_F(Printing, PrintSetupTurnsThePageForGood) {
     bool turned = false;
+    QStringList offered;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QStringLiteral("PrintSetupDialog")) return;
+        auto* printer = dialog->findChild<QComboBox*>(QStringLiteral("printer"));
+        for (int i = 0; printer && i < printer->count(); ++i) offered << printer->itemText(i);
+        EXPECT_TRUE(dialog->findChildren<QAbstractSpinBox*>().isEmpty());
         auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
         if (landscape) {
             landscape->click();
             turned = true;
         }
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
     });
     PrintSetup(&form());
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Test printer")});
     ASSERT_TRUE(turned) << "no page setup dialog with a landscape choice";
     EXPECT_EQ(PrintPanel.PrintPageWidth, 15840);
     EXPECT_EQ(PrintPanel.PrintPageHeight, 12240);

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +29,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QUrl>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -374,7 +378,9 @@ TEST_F(SaveBmp, TheWindowAsShownWithItsShapeIsWrittenAsA24BitBmp) {
     chosen = Path("shot.bmp");
     Trigger("mnuFile_2");
     ASSERT_EQ(suggestions.size(), 1);
-    EXPECT_EQ(suggestions[0], MenuDecisions::SuggestedBmpName(WinRecs[0].ImageNames[WinRecs[0].CurImage]));
+    // Beside the image, on its name with "bmp".
+    EXPECT_EQ(suggestions[0],
+              WinRecs[0].Folder + MenuDecisions::SuggestedBmpName(WinRecs[0].ImageNames[WinRecs[0].CurImage]));
     EXPECT_TRUE(suggestions[0].endsWith(QStringLiteral(".bmp")));
 
     const QByteArray bytes = Contents(chosen);
@@ -424,20 +430,66 @@ TEST_F(SaveBmp, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(Contents(chosen).left(2), QByteArray("BM"));
 }
 
-// A disc that fills up while the bitmap is written leaves the older file
-// as it was (and, as every failure of this command, shows nothing).
-TEST_F(SaveBmp, AWriteCutShortByAFullDiscLeavesTheOlderFileWhole) {
+// A write that fails is told once, naming the file, and leaves an older
+// file as it was: a disc that fills up mid-write, a folder that is gone, a
+// name that is taken by a folder.
+TEST_F(SaveBmp, AWriteThatFailsIsToldAndLeavesTheOlderFileWhole) {
     Open(0, kRampPatient);
-    chosen = Path("old.bmp");
-    Write(chosen, "old");
-    MessageRecorder yes(MsgBox::Answer::Yes);
-    {
-        FileSizeLimit fullDisc(4096);
-        ASSERT_TRUE(fullDisc.Active());
-        Trigger("mnuFile_2");
+    ASSERT_TRUE(QDir(out_.path()).mkdir(QStringLiteral("taken.bmp")));
+    struct Case {
+        const char* what;
+        QString path;
+        bool fullDisc;
+        bool existing;
+    };
+    const Case cases[] = {
+        {"full disc", Path("old.bmp"), true, true},
+        {"folder gone", Path("gone/shot.bmp"), false, false},
+        {"a folder's name", Path("taken.bmp"), false, true},
+    };
+    Write(Path("old.bmp"), "old");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chosen = c.path;
+        MessageRecorder yes(MsgBox::Answer::Yes);
+        {
+            std::optional<FileSizeLimit> fullDisc;
+            if (c.fullDisc) {
+                fullDisc.emplace(4096);
+                ASSERT_TRUE(fullDisc->Active());
+            }
+            Trigger("mnuFile_2");
+        }
+        // The question whether to replace an existing file, then the failure.
+        ASSERT_EQ(yes.seen.size(), c.existing ? 2u : 1u);
+        const MsgBox::Request& told = yes.seen.back();
+        EXPECT_TRUE(told.prompt.contains(QDir::toNativeSeparators(c.path))) << told.prompt.toStdString();
+        EXPECT_EQ(told.buttons, MsgBox::Buttons::OkOnly);
+        EXPECT_EQ(told.icon, MsgBox::Icon::Exclamation);
     }
-    EXPECT_EQ(yes.seen.size(), 1u) << "only the question whether to replace the file";
-    EXPECT_EQ(Contents(chosen), QByteArray("old"));
+    EXPECT_EQ(Contents(Path("old.bmp")), QByteArray("old"));
+    EXPECT_TRUE(QFileInfo(Path("taken.bmp")).isDir());
+}
+
+// The program's own save dialog opens in the image's folder, whatever the
+// folder the program was started from.
+TEST_F(SaveBmp, TheDialogOpensInTheImagesFolder) {
+    Open(0, kRampPatient);
+    MenuServices::ResetServices();
+    QString shownFolder;
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shownFolder = dialog->directory().absolutePath();
+        shownName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->reject();
+    });
+    Trigger("mnuFile_2");
+    const WindowRec& rec = WinRecs[0];
+    EXPECT_EQ(shownFolder, QDir(rec.Folder).absolutePath());
+    EXPECT_NE(shownFolder, QDir::currentPath());
+    EXPECT_EQ(shownName, MenuDecisions::SuggestedBmpName(rec.ImageNames[rec.CurImage]));
 }
 
 TEST_F(SaveBmp, ACancelledDialogOrAnEmptyWindowSavesNothing) {
