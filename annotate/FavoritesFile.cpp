@@ -167,6 +167,28 @@ QString IndexProblem(const char* name, int index, int count) {
 
 bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
 
+// A name that stays inside the folder it is joined to: empty (an unused
+// element), or no "/" or "\\", no control character, not "." or "..".
+bool IsPlainName(const QString& name) {
+    if (name == u"." || name == u"..") return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c == u'/' || c == u'\\' || IsControl(c); });
+}
+
+// "what n is not a plain name ...", for the first element of the first
+// `count` of names that is not, or empty.
+template <class Array>
+QString FirstNotPlain(const char* what, const Array& names, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (IsPlainName(names[i])) continue;
+        return QStringLiteral("%1 %2 is not a plain name (it holds \"/\", \"\\\", a control character, or is "
+                              "\".\" or \"..\")")
+            .arg(QLatin1String(what))
+            .arg(i);
+    }
+    return {};
+}
+
 }  // namespace
 
 QByteArray Write(const WindowRec& rec) {
@@ -195,11 +217,25 @@ QString RangeProblem(const WindowRec& rec) {
     return {};
 }
 
+QString NameProblem(const WindowRec& rec) {
+    const QString problems[] = {
+        FirstNotPlain("patient key", rec.PatientKeys, kFilePatients),
+        FirstNotPlain("study key", rec.StudyKeys, kFileStudies),
+        FirstNotPlain("image name", rec.ImageNames, kFileImageNames),
+        FirstNotPlain("folder file", rec.FolderFiles, kFileFolderFiles),
+    };
+    for (const QString& problem : problems) {
+        if (!problem.isEmpty()) return problem;
+    }
+    return {};
+}
+
 ReadStatus Read(std::string_view bytes, WindowRec& record) {
     LineReader reader(bytes);
     VisitValues(record, reader);
     if (reader.Failed()) return reader.Status();
-    const QString problem = RangeProblem(record);
+    QString problem = RangeProblem(record);
+    if (problem.isEmpty()) problem = NameProblem(record);
     if (!problem.isEmpty()) return {false, 0, problem};
     return {true, 0, {}};
 }

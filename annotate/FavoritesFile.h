@@ -49,9 +49,9 @@ struct ReadStatus {
 // Reads the values of bytes into record, in file order, stopping at the
 // first value that is missing or without its line end, of the wrong kind,
 // not finite or outside its type's range; then checks the record
-// (RangeProblem). Lines may end in CR LF, CR or LF; what follows the last
-// value is not read. On failure record holds a mix of old and read values
-// and must be thrown away.
+// (RangeProblem, NameProblem). Lines may end in CR LF, CR or LF; what
+// follows the last value is not read. On failure record holds a mix of old
+// and read values and must be thrown away.
 ReadStatus Read(std::string_view bytes, WindowRec& record);
 
 // The first count or current index of rec outside what the record's arrays
@@ -60,6 +60,14 @@ ReadStatus Read(std::string_view bytes, WindowRec& record);
 // image count of each study the file holds), folder files 0 to 1000; a
 // current index lies below its count, or is 0 for a count of 0.
 QString RangeProblem(const WindowRec& rec);
+
+// The first patient key, study key, image name or folder file name of rec
+// (the elements the file holds) that is not a plain name, in words; empty
+// when all are. These are joined to the record's folder to name files that
+// are read and written, so none may reach outside it: a plain name holds no
+// "/" or "\" and no control character and is not "." or "..". Empty names
+// (unused elements) are plain.
+QString NameProblem(const WindowRec& rec);
 
 // Loads a favourite into a window's record: the bytes are read into a copy
 // of it, and only when the whole file was read and checked does the copy

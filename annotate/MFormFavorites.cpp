@@ -3,6 +3,7 @@
 #include "shell/MForm.h"
 
 #include "annotate/FavoritesFile.h"
+#include "platform/MsgBox.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
@@ -47,7 +48,13 @@ bool MForm::LoadFavorites(const QString& Fname) {
     WindowRec* rec = InRange(CurWindow, static_cast<int>(Slika.size())) ? RecordOf(CurWindow) : nullptr;
     if (!rec || FavoritesFolder.isEmpty() || !QFileInfo(FavoritesFolder).isDir()) return false;
     // The window stays as it was unless the whole file is good.
-    if (!FavoritesFile::LoadFile(FavoritesFolder + Fname, *rec).ok) return false;
+    const FavoritesFile::ReadStatus status = FavoritesFile::LoadFile(FavoritesFolder + Fname, *rec);
+    if (!status.ok) {
+        const QString name = Fname.endsWith(QStringLiteral(".fav"), Qt::CaseInsensitive) ? Fname.chopped(4) : Fname;
+        MsgBox::Show({this, QStringLiteral("The favourite \"%1\" was not loaded: %2.").arg(name, status.problem),
+                      MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
+        return false;
+    }
 
     ClearShape(CurWindow);
     LoadActiveText();

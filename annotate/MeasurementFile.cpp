@@ -6,11 +6,27 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace MeasurementFile {
 
 namespace {
 
 constexpr qsizetype kExtensionLength = 4;
+
+QString NotReadWholeReason(MeasurementNotation::ReadEnd end) {
+    using MeasurementNotation::ReadEnd;
+    switch (end) {
+        case ReadEnd::TooLarge:
+            return QStringLiteral("it is larger than %1 MB").arg(MeasurementNotation::kMaxFileBytes / (1024 * 1024));
+        case ReadEnd::TooManyShapes:
+            return QStringLiteral("it holds more than %1 shapes").arg(MeasurementNotation::kMaxShapes);
+        case ReadEnd::BadRecord: return QStringLiteral("a line in it cannot be read");
+        case ReadEnd::Unreadable: return QStringLiteral("it could not be read");
+        case ReadEnd::Whole: break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -51,6 +67,39 @@ std::optional<MeasurementNotation::ReadResult> Read(const QString& imagePath, do
     if (file.outcome != RegularFile::Outcome::Read) return MeasurementNotation::ReadResult{};
     return MeasurementNotation::Read(std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())),
                                      windowWidth);
+}
+
+DiscState StateOf(const QString& path) {
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {true, static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+            static_cast<int64_t>(info.st_size),
+            static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+Reading ReadKnown(const QString& imagePath, double windowWidth) {
+    Reading reading;
+    reading.known.imagePath = imagePath;
+    reading.known.state = StateOf(SavePath(imagePath));
+    reading.result = Read(imagePath, windowWidth);
+    if (reading.result) reading.known.end = reading.result->end;
+    return reading;
+}
+
+QString ReplaceQuestion(const QString& path, const DiscState& now, const Known* known) {
+    if (!now.exists) return {};
+    const QString file = QDir::toNativeSeparators(path);
+    const QString replace = QStringLiteral("\r\nDo you want to replace it with this window's measurements?");
+    if (!known) return QStringLiteral("%1 holds measurements that were not read into this window.").arg(file) + replace;
+    if (known->state != now) {
+        return QStringLiteral("%1 has changed on disc since this window's image was loaded; another copy of the "
+                              "program may have saved it.")
+                   .arg(file) +
+               replace;
+    }
+    if (known->end == MeasurementNotation::ReadEnd::Whole) return {};
+    return QStringLiteral("%1 was not read whole: %2.").arg(file, NotReadWholeReason(known->end)) + replace +
+           QStringLiteral(" What was not read will be lost.");
 }
 
 SaveResult Save(const QString& imagePath, float dispOffset, float dispScale, const ShapeList& shapes) {

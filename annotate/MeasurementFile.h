@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace MeasurementFile {
@@ -29,6 +30,43 @@ QString SavePath(const QString& imagePath);
 // nullopt when the image has none. A file that cannot be opened reads as a
 // failure at its start (no shapes, no brightness).
 std::optional<MeasurementNotation::ReadResult> Read(const QString& imagePath, double windowWidth);
+
+// What a path is on disc, to tell whether its file changed between two
+// looks: a file rewritten or replaced (also by a rename over it, as every
+// save here does) differs in one of these. Symbolic links are followed.
+struct DiscState {
+    bool exists = false;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const DiscState&) const = default;
+};
+DiscState StateOf(const QString& path);
+
+// What a window knows of its image's measurement file: the file's state
+// when the window last read it (taken before the read, so that a change
+// during the read counts as a change) or saved it, and how far it was read.
+struct Known {
+    QString imagePath;
+    DiscState state;
+    MeasurementNotation::ReadEnd end = MeasurementNotation::ReadEnd::Whole;
+};
+
+// Read for a window that keeps what it knows of the file: the state before
+// the read, and the read itself (nullopt when the image has no file).
+struct Reading {
+    Known known;
+    std::optional<MeasurementNotation::ReadResult> result;
+};
+Reading ReadKnown(const QString& imagePath, double windowWidth);
+
+// The question to ask before a window's shapes replace the file at path,
+// which is now in state `now`; known is what the window knows of its
+// image's file, nullptr when it did not read it. Empty when nothing can be
+// lost: no file is there, or the window read it whole and it has not
+// changed on disc since.
+QString ReplaceQuestion(const QString& path, const DiscState& now, const Known* known);
 
 struct SaveResult {
     bool saved = false;

@@ -209,7 +209,10 @@ QByteArray Write(float dispOffset, float dispScale, const ShapeList& shapes) {
 
 ReadResult Read(std::string_view bytes, double windowWidth) {
     ReadResult result;
-    if (bytes.size() > kMaxFileBytes || !std::isfinite(windowWidth) || !(windowWidth > 0)) return result;
+    if (!std::isfinite(windowWidth) || !(windowWidth > 0)) return result;
+    result.end = ReadEnd::TooLarge;
+    if (bytes.size() > kMaxFileBytes) return result;
+    result.end = ReadEnd::BadRecord;
     const AnsiText::FileText decoding(bytes);
     ItemReader reader(bytes);
     const std::optional<Item> first = reader.Next();
@@ -218,11 +221,16 @@ ReadResult Read(std::string_view bytes, double windowWidth) {
     const std::optional<float> scale = second ? SingleOf(*second) : std::nullopt;
     if (!offset || !scale) return result;
     while (!reader.AtEnd()) {
+        if (result.shapes.size() == kMaxShapes) {
+            result.end = ReadEnd::TooManyShapes;
+            return result;
+        }
         std::optional<clsLine> shape = ReadRecord(reader, windowWidth, decoding);
         if (!shape) return result;
         result.shapes.push_back(std::move(*shape));
     }
     result.brightness = Brightness{*offset, *scale};
+    result.end = ReadEnd::Whole;
     return result;
 }
 

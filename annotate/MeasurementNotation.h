@@ -31,6 +31,10 @@ namespace MeasurementNotation {
 
 // Files above this size are not read (a few thousand shapes take ~0.5 MB).
 constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
+// At most this many shapes are read from one file: every redraw of the
+// window draws them all, and tens of thousands of them take seconds. A file
+// with more is read as one that cannot be read to its end.
+constexpr size_t kMaxShapes = 1000;
 
 // Item texts.
 std::string SingleText(float value);
@@ -49,6 +53,15 @@ struct Brightness {
     float DispScale = 0;
 };
 
+// Why a file was not read to its end.
+enum class ReadEnd {
+    Whole,          // every record was read
+    TooLarge,       // above kMaxFileBytes: nothing was read
+    TooManyShapes,  // more than kMaxShapes: the first kMaxShapes were read
+    BadRecord,      // reading stopped at a record that cannot be read
+    Unreadable,     // the file could not be opened or the window has no width
+};
+
 struct ReadResult {
     // The shapes of every complete, valid record before the first failure,
     // rescaled to the window (coordinates x windowWidth / reference width,
@@ -57,6 +70,7 @@ struct ReadResult {
     // The saved brightness and contrast: set only when the whole file was
     // read without a failure, so that the caller applies them after reading.
     std::optional<Brightness> brightness;
+    ReadEnd end = ReadEnd::Unreadable;
 };
 
 // Reads a file's bytes for a window whose inner width is windowWidth.
@@ -64,9 +78,10 @@ struct ReadResult {
 // items than a record, an item that does not convert, a number that is not
 // finite or outside its type's range (Integer 16-bit, Long 32-bit, Single
 // float), a reference width of 0 or below, a rescaled coordinate that leaves
-// the float range, an unterminated quote. Nothing is read from a file above
-// kMaxFileBytes or for a window width that is not positive and finite. Blank
-// lines at the end and a last line without line end are read completely.
+// the float range, an unterminated quote; also after kMaxShapes shapes when
+// more follow. Nothing is read from a file above kMaxFileBytes or for a
+// window width that is not positive and finite. Blank lines at the end and a
+// last line without line end are read completely.
 ReadResult Read(std::string_view bytes, double windowWidth);
 
 }  // namespace MeasurementNotation

@@ -5,14 +5,35 @@
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
+#include "shell/ShellState.h"
 #include "viewer/ViewerProcedures.h"
 #include "viewer/ViewerState.h"
+
+#include <array>
+#include <optional>
 
 namespace Measurements {
 
 namespace {
 
 constexpr int kImageWindows = 4;
+
+// What each window last learnt of its image's measurement file, by reading
+// or saving it; a save checks it against the file on disc so that nothing
+// the window did not take in is replaced without asking.
+std::array<std::optional<MeasurementFile::Known>, kImageWindows> g_known;
+
+// What window index knows of the measurement file of imagePath; nullptr
+// when its image was loaded without reading the file (the view option off).
+const MeasurementFile::Known* KnownFile(int index, const QString& imagePath) {
+    const std::optional<MeasurementFile::Known>& known = g_known[static_cast<size_t>(index)];
+    if (!ShowRelated || !known || known->imagePath != imagePath) return nullptr;
+    return &*known;
+}
+
+MsgBox::Answer Tell(MForm& form, const QString& prompt, MsgBox::Buttons buttons) {
+    return MsgBox::Show({&form, prompt, buttons, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
+}
 
 }  // namespace
 
@@ -21,15 +42,20 @@ void SaveMeasurement(MForm& form) {
     const WindowRec& rec = WinRecs[CurWindow];
     const QString name = CurrentImageName(rec);
     if (name.isEmpty()) return;
+    const QString imagePath = rec.Folder + name;
+    const QString target = MeasurementFile::SavePath(imagePath);
+    const QString question =
+        MeasurementFile::ReplaceQuestion(target, MeasurementFile::StateOf(target), KnownFile(CurWindow, imagePath));
+    if (!question.isEmpty() && Tell(form, question, MsgBox::Buttons::YesNo) != MsgBox::Answer::Yes) return;
     const MeasurementFile::SaveResult result =
-        MeasurementFile::Save(rec.Folder + name, rec.DispOffset, rec.DispScale, WindowLines[CurWindow]);
-    if (result.saved) return;
-    MsgBox::Request message;
-    message.owner = &form;
-    message.prompt = result.error;
-    message.icon = MsgBox::Icon::Exclamation;
-    message.title = QStringLiteral("Vantorel");
-    MsgBox::Show(message);
+        MeasurementFile::Save(imagePath, rec.DispOffset, rec.DispScale, WindowLines[CurWindow]);
+    if (!result.saved) {
+        Tell(form, result.error, MsgBox::Buttons::OkOnly);
+        return;
+    }
+    // The file now holds this window's shapes, read whole as it were.
+    g_known[static_cast<size_t>(CurWindow)] =
+        MeasurementFile::Known{imagePath, MeasurementFile::StateOf(result.path), MeasurementNotation::ReadEnd::Whole};
 }
 
 void ReadMeasurementFile(MForm& form, int16_t index) {
@@ -37,8 +63,9 @@ void ReadMeasurementFile(MForm& form, int16_t index) {
     WindowRec& rec = WinRecs[index];
     const QString name = CurrentImageName(rec);
     if (name.isEmpty()) return;
-    std::optional<MeasurementNotation::ReadResult> read =
-        MeasurementFile::Read(rec.Folder + name, form.Slika[index]->ScaleWidth());
+    MeasurementFile::Reading reading = MeasurementFile::ReadKnown(rec.Folder + name, form.Slika[index]->ScaleWidth());
+    g_known[static_cast<size_t>(index)] = reading.known;
+    std::optional<MeasurementNotation::ReadResult>& read = reading.result;
     if (!read) return;
     ShapeList& shapes = WindowLines[index];
     shapes.insert(shapes.end(), read->shapes.begin(), read->shapes.end());

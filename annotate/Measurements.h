@@ -13,13 +13,16 @@ class MForm;
 namespace Measurements {
 
 // Saves the active window (CurWindow). A window without a current image
-// saves nothing. A save that fails leaves the old file whole and tells the
-// user in one message naming the file.
+// saves nothing. Before a file is replaced that the window did not read
+// whole, or that changed on disc since the window read it, the user is
+// asked (naming the file); No keeps it. A save that fails leaves the old
+// file whole and tells the user in one message naming the file.
 void SaveMeasurement(MForm& form);
 
 // Appends the saved shapes of window index's current image to its list,
 // rescaled to the window's width, and, when the whole file was read, takes
 // its brightness and contrast. An image without a file changes nothing.
+// What was read, and the file's state on disc, is kept for the next save.
 void ReadMeasurementFile(MForm& form, int16_t index);
 
 }  // namespace Measurements

@@ -36,6 +36,19 @@ void DrawArrow(PictureBox& window, const Shapes::ScaledShape& scaled) {
     window.Refresh();
 }
 
+// A label draws at most this many characters of its text: laying out a
+// text of megabytes takes seconds on every redraw, and no window shows more
+// than a few hundred characters of one line anyway. The stored text stays
+// whole.
+constexpr qsizetype kMaxDrawnCharacters = 2000;
+
+QString DrawnText(const QString& text) {
+    if (text.size() <= kMaxDrawnCharacters) return text;
+    QString drawn = text.left(kMaxDrawnCharacters);
+    if (drawn.back().isHighSurrogate()) drawn.chop(1);  // never half a character
+    return drawn;
+}
+
 // The label is printed as one line, its top-left corner placed so that it is
 // centred on the label centre at the reference width. An opaque label is
 // printed on the window's background colour.
@@ -44,8 +57,9 @@ void PrintLabel(PictureBox& window, const clsLine& shape, const Shapes::ScaledSh
     const QColor savedForeColor = window.ForeColor;
     window.SetFont(LabelFont(shape, scaled.fontSize));
     window.ForeColor = colour;
-    const double width = window.TextWidth(shape.txt);
-    const double height = window.TextHeight(shape.txt);
+    const QString text = DrawnText(shape.txt);
+    const double width = window.TextWidth(text);
+    const double height = window.TextHeight(text);
     const Shapes::PointF topLeft = Shapes::LabelTopLeft(scaled, width, height);
     if (shape.Transparent != 0 && width > 0) {
         const double pixel = window.ToUnits(1);
@@ -54,7 +68,7 @@ void PrintLabel(PictureBox& window, const clsLine& shape, const Shapes::ScaledSh
     }
     window.CurrentX = topLeft.x;
     window.CurrentY = topLeft.y;
-    window.Print(shape.txt);
+    window.Print(text);
     window.SetFont(savedFont);
     window.ForeColor = savedForeColor;
 }

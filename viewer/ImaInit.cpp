@@ -113,6 +113,21 @@ void FillStudyRows(WindowRec& rec, int patient, StudyListView* view) {
     }
 }
 
+// After a refill the current study is the one it was, found by its key
+// among the rows now listed; a study no longer listed (a favourite may name
+// more studies than its files hold) leaves the current study within the
+// new count, so that every later use stays in range.
+void KeepCurrentStudy(WindowRec& rec, const QString& currentKey) {
+    const int count = std::min<int>(rec.StudyCount, kStudySlots);
+    for (int s = 0; s < count && !currentKey.isEmpty(); ++s) {
+        if (rec.StudyKeys[s] == currentKey) {
+            rec.CurStudy = static_cast<int16_t>(s);
+            return;
+        }
+    }
+    if (!InRange(rec.CurStudy, count)) rec.CurStudy = 0;
+}
+
 }  // namespace
 
 void SetStudyListView(StudyListView* view) { g_studyListView = view; }
@@ -171,12 +186,15 @@ void FillStudyList(int patient, bool keepCurrent) {
     StudyListView* view = g_studyListView;
     if (view) view->BeginFill();
     if (WindowRec* rec = ActiveRecord()) {
+        const QString currentKey = InRange(rec->CurStudy, kStudySlots) ? rec->StudyKeys[rec->CurStudy] : QString();
         FillStudyRows(*rec, patient, view);
         rec->GeometryLoaded = TrackSlices;
         if (TrackSlices) ReadAllStudyHeaders();
         if (!keepCurrent) {
             rec->CurStudy = 0;
             rec->Reserved3 = -1;
+        } else {
+            KeepCurrentStudy(*rec, currentKey);
         }
     }
     if (view) view->EndFill();

@@ -35,10 +35,12 @@ constexpr int kImageNumberSlots = 2001;
 
 // Fills the study list and StudyKeys for patient index patient of the
 // active record; with TrackSlices on also reads every image's geometry.
-// keepCurrent false puts CurStudy back to 0 (and Reserved3 to -1). Each step
-// goes on after a failure; the study-row cache (indexed by study number)
-// keeps a study's description, file count and orientation for as long as
-// it was filled for the same patient key.
+// keepCurrent false puts CurStudy back to 0 (and Reserved3 to -1); true
+// keeps the current study at its row in the new list, and CurStudy within
+// the new count when the study is no longer listed. Each step goes on after
+// a failure; the study-row cache (indexed by study number) keeps a study's
+// description, file count and orientation for as long as it was filled for
+// the same patient key.
 void FillStudyList(int patient, bool keepCurrent);
 
 // Reads the slice geometry of every image of every study of the active

@@ -148,34 +148,92 @@ TEST_F(Favorites, OnlyTheRowsCachedForTheCurrentPatientAreListed) {
     EXPECT_EQ(StudyRows(), QStringList({"x0|0|se2d     90|30|Tra        "}));
 }
 
-TEST_F(Favorites, ABadFileLeavesTheWindowAsItWas) {
+// A favourite is outside input: one that cannot be read whole, holds a
+// count out of range or a name that would reach outside the patient folder
+// (its patient key names the notes file written there) is refused with a
+// message saying why, and the window stays as it was.
+TEST_F(Favorites, ABadFileIsRefusedWithItsReasonAndLeavesTheWindowAsItWas) {
     SaveImageThirty("good.fav");
     const QByteArray good = Content(FavoritesFolder + "good.fav");
+    ASSERT_EQ(favtest::Lines(good)[4], "\"ABC\"");  // line 5: the key of patient 0, the current one
     QTest::mouseClick(form().Slika[1], Qt::LeftButton);
     const QByteArray record = FavoritesFile::Write(WinRecs[1]);
     const QImage shown = form().Slika[1]->Image().copy();
     const QStringList rows = StudyRows();
+    const QString notPlain = "is not a plain name";
 
-    const struct { const char* what; QByteArray file; } cases[] = {
-        {"cut after line 5000", favtest::FirstLines(good, 5000)},
-        {"cut within the last line", good.chopped(3)},
-        {"a word in a number field", WithLine(good, 204, "many")},
-        {"70000 in a 16-bit field", WithLine(good, 1, "70000")},
-        {"current image beyond its count", WithLine(good, 12174, "95")},
-        {"500 patients", WithLine(good, 204, "500")},
-        {"1001 files", WithLine(good, 13207, "1001")},
-        {"a missing closing quote", WithLine(good, 3, "\"" + folder_->path().toUtf8())},
-        {"NaN", WithLine(good, 12175, "NaN")},
+    const struct { const char* what; QByteArray file; QString why; } cases[] = {
+        {"cut after line 5000", favtest::FirstLines(good, 5000), "ends before the end of line 5001"},
+        {"cut within the last line", good.chopped(3), "ends before the end of line 13223"},
+        {"a word in a number field", WithLine(good, 204, "many"), "line 204 is not a 16-bit whole number"},
+        {"70000 in a 16-bit field", WithLine(good, 1, "70000"), "line 1 is not a 16-bit whole number"},
+        {"current image beyond its count", WithLine(good, 12174, "95"), "CurImage is 95"},
+        {"500 patients", WithLine(good, 204, "500"), "PatientCount is 500"},
+        {"1001 files", WithLine(good, 13207, "1001"), "FolderFileCount is 1001"},
+        {"a missing closing quote", WithLine(good, 3, "\"" + folder_->path().toUtf8()), "line 3 is not a text"},
+        {"NaN", WithLine(good, 12175, "NaN"), "line 12175 is not a finite"},
+        {"a patient key up and out", WithLine(good, 5, "\"../other/escape\""), "patient key 0 " + notPlain},
+        {"a patient key of \"..\"", WithLine(good, 5, "\"..\""), "patient key 0 " + notPlain},
+        {"a patient key with a tab", WithLine(good, 5, "\"AB\tC\""), "patient key 0 " + notPlain},
+        {"a later patient key with a backslash", WithLine(good, 203, "\"..\\x\""), "patient key 99 " + notPlain},
+        {"a study key with a slash", WithLine(good, 207, "\"ABC-1-/\""), "study key 1 " + notPlain},
+        {"an image name up and out", WithLine(good, 220, "\"../ABC-0-1.ima\""), "image name 0 " + notPlain},
+        {"a folder file in a subfolder", WithLine(good, 12207, "\"sub/ABC-0-1.ima\""), "folder file 0 " + notPlain},
+        {"a folder file of \".\"", WithLine(good, 13206, "\".\""), "folder file 999 " + notPlain},
     };
+    MessageRecorder messages;
     for (const auto& c : cases) {
         ASSERT_TRUE(Put(FavoritesFolder + "bad.fav", c.file));
+        messages.seen.clear();
         EXPECT_FALSE(form().LoadFavorites("bad.fav")) << c.what;
+        ASSERT_EQ(messages.seen.size(), 1u) << c.what;
+        const QString prompt = messages.seen[0].prompt;
+        EXPECT_TRUE(prompt.startsWith("The favourite \"bad\" was not loaded: ")) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(c.why)) << prompt.toStdString();
         EXPECT_EQ(FavoritesFile::Write(WinRecs[1]), record) << c.what;
         EXPECT_EQ(form().Slika[1]->Image(), shown) << c.what;
         EXPECT_EQ(StudyRows(), rows) << c.what;
     }
+    messages.seen.clear();
     EXPECT_FALSE(form().LoadFavorites("missing.fav"));
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_TRUE(messages.seen[0].prompt.contains("\"missing\"")) << messages.seen[0].prompt.toStdString();
     EXPECT_EQ(FavoritesFile::Write(WinRecs[1]), record);
+}
+
+// A favourite may name more studies than its folder files hold. A refill
+// of the study list then keeps the window on the study it shows, within
+// the new count, so that a favourite saved from it loads again.
+TEST_F(Favorites, AFavouriteWithMoreStudiesThanItsFilesRoundTripsAfterARefill) {
+    Open(0, kABC, 1, 1);
+    ASSERT_EQ(WinRecs[0].StudyCount, 2);
+    ASSERT_TRUE(form().SaveFavorites("two.fav").saved);
+    QByteArray file = Content(FavoritesFolder + "two.fav");
+    file = WithLine(file, 218, "5");                // StudyCount
+    file = WithLine(file, 219, "4");                // CurStudy
+    file = WithLine(file, 206 + 4, "\"ABC-1-\"");  // StudyKeys(4): the study shown
+    ASSERT_TRUE(Put(FavoritesFolder + "five.fav", file));
+
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);
+    MessageRecorder messages;
+    ASSERT_TRUE(form().LoadFavorites("five.fav"));
+    EXPECT_EQ(Shown(1), "ABC-1-2.ima");
+
+    QTest::mouseClick(form().Slika[0], Qt::LeftButton);
+    QTest::mouseClick(form().Slika[1], Qt::LeftButton);  // the study list is filled again
+    ASSERT_EQ(CurWindow, 1);
+    const WindowRec& rec = WinRecs[1];
+    EXPECT_EQ(rec.StudyCount, 2);
+    EXPECT_EQ(rec.CurStudy, 1);
+    EXPECT_EQ(FavoritesFile::RangeProblem(rec), QString());
+    EXPECT_EQ(SelectedRow(), 1);
+
+    ASSERT_TRUE(form().SaveFavorites("again.fav").saved);
+    QTest::mouseClick(form().Slika[0], Qt::LeftButton);
+    EXPECT_TRUE(form().LoadFavorites("again.fav"));
+    EXPECT_TRUE(messages.seen.empty());
+    EXPECT_EQ(Shown(0), "ABC-1-2.ima");
+    EXPECT_EQ(WinRecs[0].CurStudy, 1);
 }
 
 TEST_F(Favorites, TheMenuListsTheFolderAndItsEntriesLoad) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using MeasurementNotation::kMaxShapes;
+using MeasurementNotation::ReadEnd;
 using MeasurementNotation::Read;
 using MeasurementNotation::SingleText;
 using MeasurementNotation::Write;
@@ -219,6 +221,32 @@ TEST(MeasurementNotation, BadInputStopsAtTheFailingRecordAndKeepsTheLoadingsBrig
     EXPECT_EQ(rounded.shapes[0].FontColor, 254);
 }
 
+// Every redraw draws every shape of the window, so a file is read with a
+// bounded number of them; one shape more is a file not read to its end.
+TEST(MeasurementNotation, AFileWithMoreThanTheShapeBoundIsReadOnlyUpToIt) {
+    const std::string head = "1.5,20\r\n";
+    std::string atBound = head;
+    for (size_t i = 0; i < kMaxShapes; ++i) atBound += Record();
+    const struct {
+        const char* what;
+        std::string bytes;
+        size_t shapes;
+        ReadEnd end;
+    } cases[] = {
+        {"exactly the bound", atBound, kMaxShapes, ReadEnd::Whole},
+        {"the bound and blank lines", atBound + "\r\n  \r\n", kMaxShapes, ReadEnd::Whole},
+        {"one shape more", atBound + Record(), kMaxShapes, ReadEnd::TooManyShapes},
+        {"a bad record after the bound", atBound + "x", kMaxShapes, ReadEnd::TooManyShapes},
+        {"a bad record before it", head + Record() + "x", 1, ReadEnd::BadRecord},
+    };
+    for (const auto& c : cases) {
+        const auto read = Read(c.bytes, 300);
+        EXPECT_EQ(read.shapes.size(), c.shapes) << c.what;
+        EXPECT_EQ(read.end, c.end) << c.what;
+        EXPECT_EQ(read.brightness.has_value(), c.end == ReadEnd::Whole) << c.what;
+    }
+}
+
 TEST(MeasurementNotation, OversizedFilesAndWindowsWithoutWidthReadNothing) {
     // A 10 MB text item.
     const std::string bytes = "1,1\r\n255,\"Arial\",10,2,\"" + std::string(10 * 1024 * 1024, 'x') +
@@ -226,6 +254,7 @@ TEST(MeasurementNotation, OversizedFilesAndWindowsWithoutWidthReadNothing) {
     auto read = Read(bytes, 300);
     EXPECT_TRUE(read.shapes.empty());
     EXPECT_FALSE(read.brightness);
+    EXPECT_EQ(read.end, ReadEnd::TooLarge);
     const std::string good = "1,1\r\n" + Record();
     for (double width : {0.0, -300.0, std::numeric_limits<double>::quiet_NaN()}) {
         read = Read(good, width);
