@@ -211,18 +211,18 @@ const Row kRows[] = {
      true},
     {"NotesOfOneLongLine", "the notes box's bound on long lines",
      [](Folders& f) { Put(f.patients + "/ABC.txt", QByteArray(1000 * 1000, 'a')); }},
-    {"MeasurementOfOneLongText", "the bound on what one text shape draws",
+    {"MeasurementOfOneLongText", nullptr,
      [](Folders& f) {
          const QByteArray text(3900 * 1024, 'w');
          Put(f.patients + "/ABC-1-1.lqm", "0,40\r\n255,\"Arial\",8,3,\"" + text +
                                               "\",10,10,10,60,10,10,256,#FALSE#,#FALSE#,#FALSE#,1,1\r\n");
      }},
-    {"FavoriteKeyOutOfTheFolder", "the favourite name checks",
+    {"FavoriteKeyOutOfTheFolder", nullptr,
      [](Folders& f) {
          WriteFavoriteWithKey(f, "../" + QFileInfo(f.outside).fileName() + "/escape");
          f.favorite = "keyed";
      }},
-    {"FavoriteKeyWithASlash", "the favourite name checks",
+    {"FavoriteKeyWithASlash", nullptr,
      [](Folders& f) {
          QDir().mkdir(f.patients + "/sub");
          WriteFavoriteWithKey(f, "sub/escape");
