@@ -224,6 +224,9 @@ void MForm::MouseWheel1_WheelScroll(QWidget* connectedTo, int direction, int) {
     CF1_Click(direction > 0 ? kPreviousImage : kNextImage);
     ImagesFixed = imagesFixed;
     CurWindow = activeWindow;
+    // The step placed the lines for the paged window's slice; they belong to
+    // the active window's slice.
+    DispCurrSlice();
 }
 
 void MForm::PopuniSve() {
