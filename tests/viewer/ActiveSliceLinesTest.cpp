@@ -180,6 +180,17 @@ TEST_F(ActiveSliceLines, APatientTakenInTheOpenPatientDialogMovesTheLinesToItsSl
     ExpectLines({std::nullopt, Faces{true, 1, -21, 10, 14}, std::nullopt, std::nullopt});
 }
 
+TEST_F(ActiveSliceLines, ClearingTheActiveWindowTakesItsLinesFromTheOthers) {
+    Click(2);
+    ExpectLines(kTransverseActive);
+    QAction* clear = form().findChild<QAction*>("mnuTools_6");
+    ASSERT_TRUE(clear);
+    ASSERT_EQ(clear->text().remove('&'), "Clear Window");
+    clear->trigger();
+    ASSERT_EQ(WinRecs[2].Content, 0);
+    ExpectLines(kNoLines);
+}
+
 }  // namespace
 
 namespace {
