@@ -5,6 +5,7 @@
 #include "annotate/FavoritesFile.h"
 #include "platform/MsgBox.h"
 #include "shell/ShellState.h"
+#include "viewer/MFormStudyList.h"
 #include "viewer/ViewerState.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@ namespace {
 constexpr int kFixedEntries = 3;  // Add to Favorites, Delete Favorites, a separator line
 
 // The study rows the record cached for its current patient, as the study
-// list shows them; no row is selected.
+// list shows them, with the current study's row selected.
 void ListCachedStudyRows(MForm& form, const WindowRec& rec) {
     form.ListView->clear();
     const QString patientKey =
@@ -29,7 +30,7 @@ void ListCachedStudyRows(MForm& form, const WindowRec& rec) {
         form.StudyListRows.AddRow(QStringLiteral("x") + number, number, rec.StudyDescription[s],
                                   rec.StudyImagesText[s], rec.StudyOrientation[s]);
     }
-    form.ListView->clearSelection();
+    MFormStudyList::SelectCurrentStudyRow(*form.ListView, rec);
 }
 
 }  // namespace
@@ -61,6 +62,8 @@ bool MForm::LoadFavorites(const QString& Fname) {
     LoadSlika(CurWindow, false);  // brightness and contrast as saved
     ListCachedStudyRows(*this, WinRecs[CurWindow]);
     ResizeListView();
+    // Another image in the active window: the other windows' lines follow it.
+    DispCurrSlice();
     return true;
 }
 

@@ -302,8 +302,10 @@ void ctlTools::SetExpertMode() {
     Check3->setVisible(ExpertMode);
     if (!ExpertMode) {
         // The box always shows whether subtraction is on.
+        const bool wasSubtracting = Subtract12;
         Subtract12 = false;
         Check3->setChecked(false);
+        if (wasSubtracting) ShowSubtraction();
     }
 }
 
@@ -403,7 +405,24 @@ void ctlTools::cmd34_Click() {
 void ctlTools::Check3_Click() {
     Subtract12 = !Subtract12;
     Check3->setChecked(Subtract12);
+    ShowSubtraction();
     FocusBack();
+}
+
+// Windows 3 and 4 show the difference of windows 1 and 2 while subtraction
+// is on and their own images while it is off, from the moment it changes:
+// a picture left from the other state would pass for what they show.
+void ctlTools::ShowSubtraction() {
+    if (!form_) return;
+    if (Subtract12) {
+        form_->Promeni(0, false);
+        form_->Promeni(1, false);
+        return;
+    }
+    for (const int16_t window : {int16_t{2}, int16_t{3}}) {
+        if (WinRecs[window].Content == 1) form_->Promeni(window, false);
+        else form_->EmptyImageWindow(window);
+    }
 }
 
 void ctlTools::picPaleta_MouseUp(int x, int y) {

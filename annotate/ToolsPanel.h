@@ -113,6 +113,8 @@ private:
     void Check3_Click();
     void picPaleta_MouseUp(int x, int y);
 
+    // Windows 3 and 4 redrawn for the subtraction switch's new state.
+    void ShowSubtraction();
     // The keyboard focus back to the active image window.
     void FocusBack();
     // MColor shown on the swatch and on the main window's previews.

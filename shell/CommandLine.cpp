@@ -34,7 +34,7 @@ CommandLineFolder FolderFromCommandLine(const QString& commandLine, const QStrin
 
     const QString why = info.exists() ? QStringLiteral("is neither a folder nor an image file")
                                       : QStringLiteral("does not exist");
-    return {{}, QStringLiteral("Vantorel: \"%1\" %2; starting without a folder.").arg(path, why)};
+    return {{}, QStringLiteral("\"%1\" %2; starting without a folder.").arg(path, why)};
 }
 
 QString JoinCommandLineArguments(const QStringList& argumentsAfterProgram) {

@@ -8,7 +8,7 @@
 // What start-up does with the command line.
 struct CommandLineFolder {
     QString Folder;     // absolute folder to open; empty: start without one
-    QString Complaint;  // one line for standard error when the argument was not usable
+    QString Complaint;  // one line saying why the argument was not usable
 };
 
 // The argument with its double quotes removed, trimmed and a leading "###"

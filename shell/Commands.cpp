@@ -156,6 +156,8 @@ void ClearActiveWindow(MForm& form) {
     ClearImageWindow(form, CurWindow);
     form.PicText->Cls();
     form.ListView->clear();
+    // No active slice is left: the other windows lose its lines.
+    form.DispCurrSlice();
 }
 
 // Clears the windows shown; with one enlarged window only window 0, so the

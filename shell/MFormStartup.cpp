@@ -12,6 +12,7 @@
 #include "annotate/ToolsPanel.h"
 #include "platform/DesignFonts.h"
 #include "platform/FrameShape.h"
+#include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
@@ -153,7 +154,12 @@ void LanguageStage(MForm& form) {
 // open-patient dialog, loaded without being shown.
 void CommandLineStage(MForm& form) {
     const CommandLineFolder result = FolderFromCommandLine(ProgramCommandLine(), QDir::currentPath());
-    if (!result.Complaint.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(result.Complaint));
+    if (!result.Complaint.isEmpty()) {
+        std::fprintf(stderr, "Vantorel: %s\n", qPrintable(result.Complaint));
+        // Started from a file manager or a launcher, nobody reads standard error.
+        MsgBox::Show({&form, result.Complaint, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation,
+                      QStringLiteral("Vantorel")});
+    }
     if (result.Folder.isEmpty()) {
         StartStageTimer(form, 3);
         return;

@@ -24,6 +24,7 @@ int16_t ScanFileCount = 0;
 std::array<QString, ScanLimits::kPatientSlots> ScanKeys;
 std::array<QString, ScanLimits::kPatientSlots> ScanNumbers;
 int16_t ScanCount = 0;
+FolderLeftOut ScanLeftOut;
 
 namespace {
 
@@ -32,6 +33,9 @@ using namespace ScanLimits;
 // Rows of the last scan's visible list. A failed scan leaves the scan
 // results half written; taking a patient then has no row to take.
 int g_scanRowCount = 0;
+
+// Folders whose left-out files were told in this run.
+QSet<QString> g_leftOutTold;
 
 // The header bytes a scan needs: up to the end of the patient number.
 constexpr qint64 kScanPrefix = kNumberOffset + kNumberChars;
@@ -119,8 +123,12 @@ std::optional<std::vector<FoundPatient>> FindPatients() {
         if (previous && QStringView(file).left(dash) == *previous) continue;
         const QString key = file.left(dash);
         previous = key;
-        if (ScanCount >= kMaxPatients || taken.contains(key)) continue;
+        if (taken.contains(key)) continue;
         taken.insert(key);
+        if (ScanCount >= kMaxPatients) {
+            ScanLeftOut.PatientsLeftOut.append(key);
+            continue;
+        }
         ++ScanCount;
         ScanKeys[ScanCount - 1] = key;
         QString name, number;
@@ -141,6 +149,7 @@ QString PatientListRow(const QString& key, const QString& number, const QString&
 QStringList ScanPatientFolder(const QString& folder) {
     g_scanRowCount = 0;
     ScanFileCount = 0;
+    ScanLeftOut = FolderLeftOut{};
     ScanFolder = folder.endsWith(u'/') ? folder : folder + u'/';
 
     const std::optional<QStringList> names = ListImageFiles(folder);
@@ -152,7 +161,10 @@ QStringList ScanPatientFolder(const QString& folder) {
     if (ScanFileCount == 0) return {};
 
     const std::optional<std::vector<FoundPatient>> found = FindPatients();
-    if (!found) return {};
+    if (!found) {
+        ScanLeftOut = FolderLeftOut{};
+        return {};
+    }
 
     // The key list and the row list are sorted each on its own, as two sorted
     // list boxes would hold them; patient k is the k-th key. The numbers stay
@@ -170,6 +182,11 @@ QStringList ScanPatientFolder(const QString& folder) {
         visible.append(rows[k].mid(rows[k].indexOf(u'|') + 1));
     }
     g_scanRowCount = static_cast<int>(visible.size());
+
+    ScanLeftOut.FilesListed = static_cast<int>(names->size());
+    ScanLeftOut.FilesLeftOut = ScanLeftOut.FilesListed - ScanFileCount;
+    ScanLeftOut.PatientsFound = static_cast<int>(keys.size() + ScanLeftOut.PatientsLeftOut.size());
+    FindStudiesLeftOut(std::span(ScanFiles.data(), ScanFileCount), keys, ScanLeftOut);
     return visible;
 }
 
@@ -197,8 +214,16 @@ bool TakeScannedPatient(WindowRec& rec, int selectedRow) {
     return true;
 }
 
+bool FirstLeftOutNotice(const QString& folder) {
+    if (g_leftOutTold.contains(folder)) return false;
+    g_leftOutTold.insert(folder);
+    return true;
+}
+
 void ResetScanState() {
     g_scanRowCount = 0;
+    g_leftOutTold.clear();
+    ScanLeftOut = FolderLeftOut{};
     ScanFolder.clear();
     ScanFiles.fill(QString());
     ScanFileCount = 0;

@@ -7,6 +7,7 @@
 // reads each patient's name and number from the first of its files.
 #pragma once
 
+#include "viewer/FolderLimits.h"
 #include "viewer/ImageFileFields.h"
 #include "viewer/WindowRec.h"
 
@@ -34,6 +35,9 @@ extern int16_t ScanFileCount;
 extern std::array<QString, ScanLimits::kPatientSlots> ScanKeys;     // patient keys in list order
 extern std::array<QString, ScanLimits::kPatientSlots> ScanNumbers;  // patient numbers in the order found
 extern int16_t ScanCount;
+// What the last scan's folder holds beyond the limits (empty after a scan
+// that ended with no rows).
+extern FolderLeftOut ScanLeftOut;
 
 // Scans folder and returns the rows of the visible patient list, one per
 // patient in key order: three blanks, the number in a 12-character field and
@@ -52,6 +56,10 @@ QString PatientListRow(const QString& key, const QString& number, const QString&
 // the image. False, rec unchanged, when selectedRow is no row of the last
 // scan (also after a scan that ended with no rows).
 bool TakeScannedPatient(WindowRec& rec, int selectedRow);
+
+// True the first time it is asked for a folder in this run: what a folder
+// leaves out is told once, not at every scan of it.
+bool FirstLeftOutNotice(const QString& folder);
 
 // Empties the scan results (a fresh start; tests use it).
 void ResetScanState();

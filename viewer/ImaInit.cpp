@@ -96,11 +96,12 @@ void FillStudyRows(WindowRec& rec, int patient, StudyListView* view) {
         const QString key = ImaInit::StudyKey(patientKey, n);
         if (FirstFileWith(rec, key) < 0) continue;
         rec.StudyKeys[rec.StudyCount] = key;
-        const int count = ImaInit::CountStudyFiles(key);
+        ImaInit::CountStudyFiles(key);  // finds the study's first file, ProbeFile
         if (rec.StudyInfoKey[n] != patientKey) {
             ImaInit::ReadStudyInfo(ImaInit::ProbeFile);
             rec.StudyDescription[n] = ImaInit::ProbeDescription;
-            rec.StudyImagesText[n] = QString::number(count);
+            // The images the study can show, not every file it holds.
+            rec.StudyImagesText[n] = QString::number(ImaInit::StudyFilesInNumberOrder(rec, key).size());
             rec.StudyOrientation[n] =
                 ImaInit::ProbeDescription.toUpper().contains(u"SCOUT") ? QString() : ImaInit::ProbeOrientation;
             rec.StudyInfoKey[n] = patientKey;
@@ -163,23 +164,27 @@ std::optional<int> ImageNumberOf(const QString& fileName) {
 }
 
 std::vector<int> StudyFilesInNumberOrder(const WindowRec& rec, const QString& studyKey) {
+    return StudyFilesInNumberOrder(std::span(rec.FolderFiles.data(), FolderFileTotal(rec)), studyKey, kMaxImages);
+}
+
+std::vector<int> StudyFilesInNumberOrder(std::span<const QString> files, const QString& studyKey, int limit) {
     std::array<int16_t, kImageNumberSlots> table;
     table.fill(-1);
     int highest = 0;
-    const int total = FolderFileTotal(rec);
+    const int total = static_cast<int>(std::min<size_t>(files.size(), INT16_MAX));
     for (int i = 0; i < total; ++i) {
-        const QString& name = rec.FolderFiles[i];
+        const QString& name = files[i];
         if (!name.contains(studyKey)) continue;
         const std::optional<int> number = ImageNumberOf(name);
         if (!number) continue;
         table[*number] = static_cast<int16_t>(i);
         highest = std::max(highest, *number);
     }
-    std::vector<int> files;
-    for (int k = 0; k <= highest && static_cast<int>(files.size()) < kMaxImages; ++k) {
-        if (table[k] >= 0) files.push_back(table[k]);
+    std::vector<int> found;
+    for (int k = 0; k <= highest && static_cast<int>(found.size()) < limit; ++k) {
+        if (table[k] >= 0) found.push_back(table[k]);
     }
-    return files;
+    return found;
 }
 
 void FillStudyList(int patient, bool keepCurrent) {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 struct WindowRec;
@@ -82,5 +83,8 @@ std::optional<int> ImageNumberOf(const QString& fileName);
 // ascending image number, at most 90; a later file with the same number
 // replaces an earlier one.
 std::vector<int> StudyFilesInNumberOrder(const WindowRec& rec, const QString& studyKey);
+
+// The same over a list of file names (indices into it), up to `limit` files.
+std::vector<int> StudyFilesInNumberOrder(std::span<const QString> files, const QString& studyKey, int limit);
 
 }  // namespace ImaInit

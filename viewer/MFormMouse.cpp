@@ -60,6 +60,9 @@ void MForm::Slika_GotFocus(int index) {
     RefreshProzore();
     RefillStudyList();
     LoadActiveText();
+    // Keys 1 to 4, Tab and a click all activate a window through here: the
+    // other windows' lines now belong to this window's slice.
+    DispCurrSlice();
 }
 
 void MForm::RefillStudyList() {
@@ -69,12 +72,8 @@ void MForm::RefillStudyList() {
         ListView->clear();
         return;
     }
+    // The refilled list selects the current study's row.
     ImaInit::FillStudyList(rec->CurPatient, true);
-    // Row CurStudy + 1 counted from 1 is item CurStudy counted from 0.
-    if (QTreeWidgetItem* row = ListView->topLevelItem(rec->CurStudy)) {
-        ListView->setCurrentItem(row);
-        ListView->scrollToItem(row);
-    }
 }
 
 // ---- press -----------------------------------------------------------------------
@@ -91,15 +90,14 @@ void MForm::Slika_MouseDown(int index, int button, int, double x, double y) {
     if (button == kRightButton) RightPressAccepted[index] = !MouseBlocked;
     if (MouseBlocked) return;
 
-    if (index != CurWindow) {
+    const bool activated = index != CurWindow;
+    if (activated) {
         CurWindow = static_cast<int16_t>(index);
         RefreshProzore();
         RefillStudyList();
     }
-    if (button == kLeftButton) {
-        LoadActiveText();
-        DispCurrSlice();
-    }
+    if (button == kLeftButton) LoadActiveText();
+    if (activated || button == kLeftButton) DispCurrSlice();
     if (button != kRightButton) return;
     if (!HoldsImage(*rec)) {
         rec->FreehandState = 0;

@@ -224,6 +224,9 @@ void MForm::MouseWheel1_WheelScroll(QWidget* connectedTo, int direction, int) {
     CF1_Click(direction > 0 ? kPreviousImage : kNextImage);
     ImagesFixed = imagesFixed;
     CurWindow = activeWindow;
+    // The step placed the lines for the paged window's slice; they belong to
+    // the active window's slice.
+    DispCurrSlice();
     // The step gave the paged window the keyboard focus; the keys belong to
     // the active window. It is the active window already, so taking the
     // focus changes nothing else.

@@ -49,7 +49,10 @@ void MForm::DispCurrSlice() {
         return;
     }
 
-    // The active window's own lines stay as they are.
+    // The active slice does not cut itself: whatever lines the active window
+    // still shows were placed for another window's slice (it was active
+    // before, or its record was copied on), and would now be in the wrong place.
+    SetSliceLinesVisible(*this, CurWindow, false);
     for (int i = 0; i < shown; ++i) {
         if (i == CurWindow) continue;
         const WindowRec& other = WinRecs[i];

@@ -2,9 +2,12 @@
 
 #include "shell/MForm.h"
 #include "shell/StudyListColumns.h"
+#include "viewer/ViewerState.h"
 
 #include <QApplication>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 MFormStudyList::MFormStudyList(MForm* owner) : owner_(owner) { SetStudyListView(this); }
 
@@ -37,8 +40,40 @@ void MFormStudyList::AddRow(const QString& key, const QString& text, const QStri
     }
 }
 
+namespace {
+
+// The study number in a study key (patient key, "-", number, "-"), as the
+// list's row keys carry it; empty for a key of another form.
+QString StudyNumberOfKey(const QString& studyKey) {
+    if (!studyKey.endsWith(u'-')) return {};
+    const qsizetype dash = studyKey.lastIndexOf(u'-', -2);
+    return dash < 0 ? QString() : studyKey.mid(dash + 1, studyKey.size() - dash - 2);
+}
+
+}  // namespace
+
+void MFormStudyList::SelectCurrentStudyRow(QTreeWidget& list, const WindowRec& rec) {
+    list.clearSelection();
+    if (!InRange(rec.CurStudy, std::min<int>(rec.StudyCount, WindowRecLimits::kStudySlots))) return;
+    const QString number = StudyNumberOfKey(rec.StudyKeys[rec.CurStudy]);
+    if (number.isEmpty()) return;
+    const QString rowKey = QStringLiteral("x") + number;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list.topLevelItem(row);
+        if (item->data(0, kStudyRowKeyRole).toString() != rowKey) continue;
+        list.setCurrentItem(item);
+        item->setSelected(true);
+        list.scrollToItem(item);
+        return;
+    }
+}
+
 void MFormStudyList::EndFill() {
-    if (QTreeWidget* list = owner_->ListView) list->show();
+    if (QTreeWidget* list = owner_->ListView) {
+        list->show();
+        // The rows are the active window's patient's studies.
+        if (const WindowRec* rec = RecordOf(CurWindow)) SelectCurrentStudyRow(*list, *rec);
+    }
     if (waitCursorShown_) {
         QApplication::restoreOverrideCursor();
         waitCursorShown_ = false;

@@ -10,6 +10,8 @@
 #include <Qt>
 
 class MForm;
+class QTreeWidget;
+struct WindowRec;
 
 // Item data of column 0 that holds a row's key ("x" and the study number).
 constexpr int kStudyRowKeyRole = Qt::UserRole;
@@ -27,6 +29,10 @@ public:
     void AddRow(const QString& key, const QString& text, const QString& description, const QString& imagesText,
                 const QString& orientation) override;
     void EndFill() override;
+
+    // Selects the row of rec's current study, so the wheel over the list
+    // and the next click go on from it; none when the list lacks that row.
+    static void SelectCurrentStudyRow(QTreeWidget& list, const WindowRec& rec);
 
 private:
     MForm* owner_;

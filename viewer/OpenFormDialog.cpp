@@ -1,6 +1,7 @@
 #include "viewer/OpenFormDialog.h"
 
 #include "platform/FolderTree.h"
+#include "platform/MsgBox.h"
 #include "platform/SettingsStore.h"
 #include "shell/MForm.h"
 #include "shell/Menus.h"
@@ -114,6 +115,16 @@ void OpenForm::Procitaj() {
     List1->clear();
     List1->addItems(ScanPatientFolder(CatTreeView->SelectedFolder()));
     if (List1->count() > 0) List1->setCurrentRow(0);
+    TellLeftOut();
+}
+
+// A folder holding more than the viewer shows says so, once per folder.
+void OpenForm::TellLeftOut() {
+    const QString message = FolderLeftOutMessage(ScanLeftOut);
+    if (message.isEmpty() || !FirstLeftOutNotice(ScanFolder)) return;
+    // Loaded hidden at start-up, the dialog cannot carry the message.
+    QWidget* over = isVisible() ? static_cast<QWidget*>(this) : owner_;
+    MsgBox::Show({over, message, MsgBox::Buttons::OkOnly, MsgBox::Icon::Information, QStringLiteral("Vantorel")});
 }
 
 int OpenForm::SelectedRow() const {
@@ -141,7 +152,11 @@ void OpenForm::UzmiPac() {
     MouseBlocked = true;
     unsetCursor();
 
-    if ((AutoOpen || Check2->isChecked()) && owner_) owner_->PopuniSve();
+    if (!owner_) return;
+    if (AutoOpen || Check2->isChecked()) owner_->PopuniSve();
+    // The active window shows another patient now (filling the others, when
+    // it happened, left window 0 active): the lines follow its slice.
+    owner_->DispCurrSlice();
 }
 
 void OpenForm::Command2_MouseUp() {

@@ -59,6 +59,7 @@ protected:
 
 private:
     void CreateControls();
+    void TellLeftOut();
 
     MForm* owner_;
     bool unloaded_ = false;

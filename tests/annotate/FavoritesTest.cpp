@@ -130,7 +130,8 @@ TEST_F(Favorites, ImageThirtyLoadedIntoAnotherWindowShowsImageThirty) {
     EXPECT_EQ(form().ctlNotes1->NoteText(), "Anna's note");
     const QString orientation = "Tra        ";  // header text 17 as read
     EXPECT_EQ(StudyRows(), QStringList({"x0|0|se2d     90|30|" + orientation, "x1|1|se2d     90|2|" + orientation}));
-    EXPECT_TRUE(list().selectedItems().isEmpty());
+    ASSERT_EQ(list().selectedItems().size(), 1);  // the favourite's study, so the wheel goes on from it
+    EXPECT_EQ(list().indexOfTopLevelItem(list().selectedItems().first()), 0);
     EXPECT_EQ(FavoritesFile::Write(WinRecs[0]), FavoritesFile::Write(before0));  // the saved window is untouched
 }
 

@@ -1,7 +1,7 @@
 // The road from a folder to a window's header texts, on fuzzed file names
 // and contents: the folder scan, taking a scanned patient, its study list
 // with every image's slice geometry, its first study's images in number
-// order and the header texts of the first image.
+// order and the header texts of the first image; what the limits leave out.
 //
 // The input is a sequence of entries, each
 //   kind (1 byte, modulo 3) | name length (1 byte) | name | content length (2 bytes,
@@ -93,6 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList rows = ScanPatientFolder(folder);
     fuzz::Check(rows.size() <= ScanLimits::kMaxPatients, "at most 98 patients are listed");
     fuzz::Check(ScanFileCount >= 0 && ScanFileCount <= ScanLimits::kMaxFiles, "at most 1000 files are kept");
+    // What the limits leave out is worked out from the names alone, and told
+    // only when something is.
+    const QString leftOut = FolderLeftOutMessage(ScanLeftOut);
+    fuzz::Check(leftOut.isEmpty() == ScanLeftOut.Empty(), "a message exactly when something was left out");
+    fuzz::Check(ScanLeftOut.FilesLeftOut == 0, "a fuzzed folder holds fewer files than the limit");
     if (rows.isEmpty()) {
         fuzz::Check(!TakeScannedPatient(WinRecs[0], 0), "a scan without rows has no patient to take");
         return 0;

@@ -14,6 +14,7 @@
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
 #include "tests/support/ImageFileWriter.h"
+#include "tests/support/MessageRecorder.h"
 #include "viewer/ViewerState.h"
 #include "viewer/WindowRec.h"
 
@@ -312,15 +313,45 @@ TEST_F(SequencerFixture, AFolderOnTheCommandLineIsSavedAndItsFirstPatientShownIn
     EXPECT_EQ(qRed(middle), qBlue(middle));
 }
 
-TEST_F(SequencerFixture, AnUnusableCommandLineStartsWithoutAFolder) {
-    SetProgramCommandLine("/no/such/folder/anywhere");
-    StoreText("CurrentFolder", "/kept");
-    StoreText("LangFilePath", "English");
-    StoreText("QuickGuide", "True");
-    form_->Form_Load();
-    EXPECT_EQ(RunTicks(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_FALSE(AutoOpen);
-    EXPECT_EQ(StoredText("CurrentFolder"), "/kept");
+TEST_F(SequencerFixture, AnUnusableCommandLineIsToldInAMessageAndStartsWithoutAFolder) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString textFile = scratch.filePath("notes.txt");
+    ASSERT_TRUE(fixtures::WriteBytes(textFile.toStdString(), {'h', 'i'}));
+    const QString emptyFolder = scratch.filePath("empty");
+    ASSERT_TRUE(QDir().mkdir(emptyFolder));
+    struct Case {
+        QString argument;
+        QString told;  // what the message says; empty: no message
+        QString savedFolder;
+    };
+    const Case cases[] = {
+        {"/no/such/folder/anywhere", "\"/no/such/folder/anywhere\" does not exist", "/kept"},
+        {textFile, "\"" + textFile + "\" is neither a folder nor an image file", "/kept"},
+        {emptyFolder, "", emptyFolder},  // opens with an empty list, as any folder without images
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        MessageRecorder messages;
+        SetProgramCommandLine(c.argument);
+        StoreText("CurrentFolder", "/kept");
+        StoreText("LangFilePath", "English");
+        StoreText("QuickGuide", "True");
+        MForm window;
+        window.Form_Load();
+        for (int tick = 0; tick < 10 && window.Timer2->isActive(); ++tick) window.Timer2_Timer();
+        EXPECT_EQ(window.LoadState, 5);
+        EXPECT_FALSE(AutoOpen);
+        EXPECT_EQ(StoredText("CurrentFolder"), c.savedFolder);
+        EXPECT_EQ(WinRecs[0].Content, 0);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(messages.seen.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.seen.size(), 1u);
+        EXPECT_TRUE(messages.seen[0].prompt.contains(c.told)) << messages.seen[0].prompt.toStdString();
+        EXPECT_EQ(messages.seen[0].owner, &window);
+    }
 }
 
 TEST_F(SequencerFixture, ASavedTabThatDoesNotExistChangesNoTab) {

@@ -7,6 +7,7 @@
 #include "platform/TabStrip.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/ImageFileWriter.h"
+#include "tests/support/MessageRecorder.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QHeaderView>
@@ -184,11 +185,14 @@ void ExpectTabCaptionsFit(QTabBar& bar) {
 TEST_F(PanelCorrections, AtEightHundredBySixHundredThePanelsTextsFit) {
     ASSERT_EQ(form_->FormArea->width(), 800) << "the window starts at its smallest size";
     // Five rows (the last column then leaves room for a scroll bar) and a
-    // study of 100 images.
+    // study of 100 images, listed as the 90 it can show (the folder's
+    // message about the rest is answered).
+    MessageRecorder messages;
     OpenPatientWithStudies({3, 100, 13, 12, 10});
     QTreeWidget& list = *form_->ListView;
     ASSERT_EQ(list.topLevelItemCount(), 5);
-    ASSERT_EQ(list.topLevelItem(1)->text(2), "100");
+    ASSERT_EQ(list.topLevelItem(1)->text(2), "90");
+    ASSERT_EQ(messages.seen.size(), 1u);
 
     const QFontMetrics listMetrics(list.font());
     for (int row = 0; row < list.topLevelItemCount(); ++row) {

@@ -1,10 +1,7 @@
-// Cross-reference lines on real image windows: patients opened from folders
-// whose images carry known slice geometry, in 256-pixel windows at one pixel
-// per millimetre (field of view 256 mm), so the centre c is 128 and a slice
-// depth p lands at q = s * p + 128 + d.
+// Cross-reference lines on real image windows: patients opened from a
+// folder whose images carry known slice geometry (tests/viewer/SliceFolder.h).
 #include "tests/viewer/NavigationFixture.h"
-
-#include "viewer/OverlaySegment.h"
+#include "tests/viewer/SliceFolder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,85 +11,10 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using namespace slicefolder;
 
-struct Slice {
-    const char* orientation;  // header text 17, padded to at least 7 characters
-    int position;             // mm
-    int thickness;            // mm
-    double x, y, z;           // slice centre, mm
-    const char* date = "11-DEC-1996";
-};
-
-fixtures::FolderImage SliceImage(const char* key, int study, int image, const Slice& slice) {
-    fixtures::FolderImage file;
-    file.key = key;
-    file.study = study;
-    file.image = image;
-    fixtures::ImageFileSpec& spec = file.spec;
-    spec = fixtures::TypicalImage(std::string("Name ") + key, key, study, image);
-    spec.pixel = [](int, int) -> uint16_t { return 0; };  // black: only drawn lines are white
-    spec.texts[fixtures::kRowDate] = slice.date;
-    spec.texts[fixtures::kRowSlicePosition] = "SP     " + std::to_string(slice.position);
-    spec.texts[fixtures::kRowSliceThickness] = "SL     " + std::to_string(slice.thickness);
-    spec.texts[fixtures::kRowFieldOfView] = "FoV 256*256";
-    spec.texts[fixtures::kRowOrientation] = slice.orientation;
-    spec.texts[fixtures::kRowPatientPosition] = "HFS";
-    spec.texts[fixtures::kRowOrientation2] = "       ";
-    spec.posX = slice.x;
-    spec.posY = slice.y;
-    spec.posZ = slice.z;
-    return file;
-}
-
-// Patient ABC: study 0 sagittal, 1 coronal, 2 transverse, 3 sagittal of
-// another day. Patient XYZ: one sagittal study of the same day.
-std::vector<fixtures::FolderImage> SliceFolder() {
-    return {
-        SliceImage("ABC", 0, 1, {"Sag    ", 10, 4, 11, 12, 13}),
-        SliceImage("ABC", 0, 2, {"Sag    ", 16, 4, 11, 12, 13}),
-        SliceImage("ABC", 1, 1, {"Cor    ", -20, 6, 21, 22, 23}),
-        SliceImage("ABC", 1, 2, {"Cor>Sag 12", -20, 6, 21, 22, 23}),
-        SliceImage("ABC", 2, 1, {"Tra    ", 30, 4, 31, 32, 33}),
-        SliceImage("ABC", 2, 2, {"Tra    ", 30, 30, 31, 32, 33}),
-        SliceImage("ABC", 2, 3, {"Tra    ", 30, 31, 31, 32, 33}),
-        SliceImage("ABC", 2, 4, {"Tra    ", 40, 2, 31, 32, 33}),
-        SliceImage("ABC", 3, 1, {"Sag    ", 10, 4, 11, 12, 13, "12-DEC-1996"}),
-        SliceImage("XYZ", 0, 1, {"Sag    ", 10, 4, 11, 12, 13}),
-    };
-}
-constexpr int kABC = 0, kXYZ = 1;
-constexpr int kSagittal = 0, kCoronal = 1, kTransverse = 2, kOtherDay = 3;
-
-OverlaySegment Horizontal(double q, double shift = 0) { return {0, q + shift, 256, q - shift}; }
-OverlaySegment Vertical(double q) { return {q, 0, q, 256}; }
-
-OverlaySegment Ends(const LineControl* line) { return {line->X1, line->Y1, line->X2, line->Y2}; }
-
-void ExpectNear(const OverlaySegment& got, const OverlaySegment& want) {
-    EXPECT_NEAR(got.X1, want.X1, 1e-9);
-    EXPECT_NEAR(got.Y1, want.Y1, 1e-9);
-    EXPECT_NEAR(got.X2, want.X2, 1e-9);
-    EXPECT_NEAR(got.Y2, want.Y2, 1e-9);
-}
-
-class CrossReference : public viewertest::MainWindowTest {
+class CrossReference : public SliceFolderTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), SliceFolder()));
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        TrackSlices = true;
-        TextOnImages = false;
-    }
-
     // Opens a study into a window; drawing it gives one pixel per millimetre.
     void Open(int window, int patient, int study, int image = 0) {
         ASSERT_EQ(form().Slika[window]->ScaleWidth(), 256);
@@ -116,10 +38,7 @@ protected:
         ExpectNear(Ends(form().Line2[window]), front);
         ExpectNear(Ends(form().Line3[window]), back);
     }
-
-    static QTemporaryDir* folder_;
 };
-QTemporaryDir* CrossReference::folder_ = nullptr;
 
 TEST_F(CrossReference, EveryPairOfPlanesPlacesBothFacesOfTheActiveSlice) {
     OpenThreePlanes();
@@ -208,14 +127,13 @@ TEST_F(CrossReference, OnlyWindowsOfTheSamePatientAndDayWithTrackingOnShowLines)
     EXPECT_FALSE(LinesShown(3));
 }
 
-TEST_F(CrossReference, TheActiveWindowKeepsItsOwnLinesUnlessItHasNoGeometry) {
+TEST_F(CrossReference, TheActiveWindowShowsNoLinesOfItsOwnAndNoneWithoutGeometry) {
     OpenThreePlanes();
-    LineControl* own = form().Line2[2];
-    own->Visible = true;
-    own->X1 = 1, own->Y1 = 2, own->X2 = 3, own->Y2 = 4;
+    // Lines left in the active window from a slice that was active before.
+    form().Line2[2]->Visible = form().Line3[2]->Visible = true;
     form().CF1_Click(0);  // transverse active, next slice
-    EXPECT_TRUE(own->Visible);
-    ExpectNear(Ends(own), {1, 2, 3, 4});
+    EXPECT_FALSE(form().Line2[2]->Visible);
+    EXPECT_FALSE(form().Line3[2]->Visible);
     EXPECT_TRUE(LinesShown(0));
 
     WinRecs[2].GeometryLoaded = false;

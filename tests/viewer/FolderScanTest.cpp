@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -180,6 +181,73 @@ TEST_F(FolderScan, AtMostNinetyEightPatients) {
     ASSERT_TRUE(TakeScannedPatient(rec, 97));
     EXPECT_EQ(rec.PatientCount, 98);
     EXPECT_FALSE(TakeScannedPatient(rec, 98));
+}
+
+TEST_F(FolderScan, WhatTheLimitsLeaveOutIsNamedWithTheLimit) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        QStringList told;  // parts of the message; none: no message
+    };
+    const auto patients = [this](int count) {
+        return [this, count] {
+            for (int p = 0; p < count; ++p) {
+                const QString key = QStringLiteral("P%1").arg(p, 3, 10, QChar('0'));
+                Write(key + "-0-1.ima", Patient("Name", key.toStdString()));
+            }
+        };
+    };
+    const auto study = [this](int number, int images) {
+        return [this, number, images] {
+            Write(QStringLiteral("ABC-%1-1.ima").arg(number), Patient("Anna", "1"));
+            for (int i = 2; i <= images; ++i) Touch(QStringLiteral("ABC-%1-%2.ima").arg(number).arg(i));
+        };
+    };
+    const Case cases[] = {
+        {"98 patients with ABC, study 11 of 90 images", [&] {
+             patients(97)();
+             study(11, 90)();
+         }, {}},
+        {"100 patients", patients(100),
+         {"It holds 100 patients; only 98 can be listed. Left out: P098, P099."}},
+        {"studies 12 and 13", [&] {
+             study(0, 1)();
+             study(12, 1)();
+             study(13, 2)();
+         }, {"Patient ABC: study 12, 13 left out (study numbers 0 to 11 are shown)."}},
+        {"a study of 95 images, one number twice", [&] {
+             study(3, 95)();
+             Touch("ABC-3-007.ima");  // image 7 again: replaces the other, not one more
+         }, {"Patient ABC, study 3: 95 images; only the first 90 are shown."}},
+        {"1005 files", [this] {
+             Write("aa-0-1.ima", Patient("First", "1"));
+             for (int i = 0; i < 1004; ++i) Touch(QStringLiteral("n%1.ima").arg(i, 4, 10, QChar('0')));
+         }, {"It holds 1005 image files; only the first 1000 are read, 5 were left out."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(folder_).entryList(QDir::Files)) QFile::remove(folder_ + "/" + name);
+        c.write();
+        ASSERT_FALSE(ScanPatientFolder(folder_).isEmpty());
+        const QString message = FolderLeftOutMessage(ScanLeftOut);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+            continue;
+        }
+        for (const QString& part : c.told) EXPECT_TRUE(message.contains(part)) << message.toStdString();
+    }
+}
+
+TEST_F(FolderScan, ALongListOfLeftOutPatientsNamesTenAndCountsTheRest) {
+    for (int p = 0; p < 120; ++p) Touch(QStringLiteral("P%1-0-1.ima").arg(p, 3, 10, QChar('0')));
+    Write("P000-0-1.ima", Patient("Name", "0"));
+    for (int p = 1; p < 98; ++p) Write(QStringLiteral("P%1-0-1.ima").arg(p, 3, 10, QChar('0')), Patient("N", "1"));
+    ASSERT_EQ(ScanPatientFolder(folder_).size(), 98);
+    EXPECT_TRUE(FolderLeftOutMessage(ScanLeftOut)
+                    .contains("It holds 120 patients; only 98 can be listed. Left out: P098, P099, P100, P101, P102, "
+                              "P103, P104, P105, P106, P107 and 12 more."));
+    EXPECT_TRUE(FirstLeftOutNotice(ScanFolder));
+    EXPECT_FALSE(FirstLeftOutNotice(ScanFolder));
 }
 
 TEST_F(FolderScan, FailuresEndTheScanWithoutRows) {

@@ -133,7 +133,7 @@ TEST_F(StudyIndex, AKeyThatEndsAnotherKeyTakesThatPatientsFilesToo) {
 
     ImaInit::FillStudyList(1, false);
     ASSERT_EQ(list_.rows.size(), 1u);
-    EXPECT_EQ(list_.rows[0].images, "3");
+    EXPECT_EQ(list_.rows[0].images, "2");  // the images it can show: image 1 twice is one of them
     EXPECT_EQ(list_.rows[0].description, "abc study");  // the first match in folder order
 
     ImaInit::LoadStudyImages(0);

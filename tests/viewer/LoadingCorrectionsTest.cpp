@@ -136,7 +136,7 @@ TEST_F(LoadingCorrections, TakingAPatientWithoutALoadableImageEmptiesTheWindow) 
     EXPECT_TRUE(PaintedBlack(0)) << "the previous patient's image and texts are gone";
     EXPECT_EQ(form_->ctlTools1->FileNameCaption(), "");
     ASSERT_EQ(form_->ListView->topLevelItemCount(), 1) << "the study itself is listed";
-    EXPECT_EQ(form_->ListView->topLevelItem(0)->text(2), "1");
+    EXPECT_EQ(form_->ListView->topLevelItem(0)->text(2), "0") << "with no image it can show";
 }
 
 TEST_F(LoadingCorrections, ShowAllStudiesEmptiesAWindowWithoutImageAndDrawsNoLinesOverIt) {

@@ -2,6 +2,7 @@
 #include "platform/FolderTree.h"
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/OpenForm.h"
 #include "viewer/OpenFormDialog.h"
@@ -118,6 +119,34 @@ TEST_F(OpenFormDialog, ChoosingAnotherFolderRescansWithoutClosing) {
 
     EXPECT_FALSE(dialog_->IsUnloaded());
     EXPECT_EQ(WinRecs[0].Content, 0);
+}
+
+TEST_F(OpenFormDialog, AFolderBeyondTheLimitsIsToldOnceAndListsTheImagesThatCanBeShown) {
+    // ABC's study 0 grows to 95 images (only names matter past the first),
+    // and it has studies numbered 12 and 13.
+    for (int image = 3; image <= 95; ++image) WriteTypical("ABC", 0, image, "ANNA^A", "A-100");
+    WriteTypical("ABC", 12, 1, "ANNA^A", "A-100");
+    WriteTypical("ABC", 13, 1, "ANNA^A", "A-100");
+    QTemporaryDir other;
+    ASSERT_TRUE(fixtures::WritePatientFolder(other.path().toStdString(),
+                                             {{"QQ", 0, 1, ".ima", fixtures::TypicalImage("QUINN", "77", 0, 1)}}));
+    MessageRecorder messages;
+    Load();
+    ASSERT_EQ(messages.seen.size(), 1u);
+    const QString told = messages.seen[0].prompt;
+    EXPECT_TRUE(told.contains("Patient ABC: study 12, 13 left out (study numbers 0 to 11 are shown)")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Patient ABC, study 0: 95 images; only the first 90 are shown")) << told.toStdString();
+    EXPECT_EQ(messages.seen[0].owner, form_.get());  // the dialog is not shown yet
+
+    // Back to the folder later: it was told already.
+    dialog_->CatTreeView->SetSelectedFolder(other.path());
+    dialog_->CatTreeView->SetSelectedFolder(Folder());
+    EXPECT_EQ(messages.seen.size(), 1u);
+
+    QTest::mouseClick(dialog_->Command2, Qt::LeftButton);
+    ASSERT_EQ(WinRecs[0].ImageCount, 90);
+    ASSERT_GE(form_->ListView->topLevelItemCount(), 1);
+    EXPECT_EQ(form_->ListView->topLevelItem(0)->text(2), "90");
 }
 
 TEST_F(OpenFormDialog, OkTakesTheSelectedPatientIntoTheActiveWindowOnly) {
