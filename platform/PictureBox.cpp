@@ -78,13 +78,29 @@ double PictureBox::ScaleHeight() const { return ToUnits(height()); }
 
 void PictureBox::SetPictureFromImage() {
     const QImage& image = Image();
-    if (picture_.size() != image.size() || picture_.format() != image.format()) {
-        QImage buffer = TakeBuffer(pictureSpare_, image.size(), image.format());
-        pictureSpare_ = std::move(picture_);
-        picture_ = std::move(buffer);
+    // A picture still shared with its maker is not written into.
+    if (picture_.size() != image.size() || picture_.format() != image.format() || !picture_.isDetached()) {
+        picture_ = QImage();
+        picture_ = QImage(image.size(), image.format());
     }
     hasPicture_ = !picture_.isNull();  // none when out of memory
     if (hasPicture_) PixelCopy::CopyInto(image, picture_);
+}
+
+void PictureBox::ShowPicture(const QImage& picture) {
+    QImage& image = Image();
+    if (picture.isNull() || picture.size() != image.size() || picture.format() != image.format()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        SetPictureFromImage();
+    } else {
+        picture_ = picture;
+        hasPicture_ = true;
+        PixelCopy::CopyInto(picture_, image);
+    }
+    update();
 }
 
 // The buffer stays for the next picture of this size.

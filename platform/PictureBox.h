@@ -61,6 +61,11 @@ public:
     QImage& Image();
     const QImage& Image() const;
     void SetPictureFromImage();  // the drawn result becomes the persistent picture
+    // The picture becomes the persistent picture and what the image shows.
+    // One of the image's size and format is kept as it is (shared, not
+    // copied: a picture is never drawn on) and copied once, into the
+    // image; any other is drawn at the top left corner first.
+    void ShowPicture(const QImage& picture);
     void ClearPicture();
     bool HasPicture() const { return hasPicture_; }
     void Cls();  // back to the picture (or BackColor); CurrentX = CurrentY = 0
@@ -128,12 +133,12 @@ private:
     void PlotLineWithoutEnd(int x1, int y1, int x2, int y2, QRgb color);
 
     double unitsPerPixel_ = 1.0;
-    // Each buffer keeps a spare of the size it had before, so switching
-    // between two sizes reuses memory (see TakeBuffer).
+    // The image keeps a spare of the size it had before, so switching
+    // between two sizes reuses memory (see TakeBuffer). The picture keeps
+    // none: most pictures are handed over whole (ShowPicture).
     mutable QImage image_;
     mutable QImage imageSpare_;
     QImage picture_;
-    QImage pictureSpare_;
     bool hasPicture_ = false;
     QColor backColor_ = Qt::black;
     QFont font_;
