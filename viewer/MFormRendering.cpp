@@ -179,9 +179,11 @@ int16_t MForm::Promeni(int16_t index, bool) {
 
     // A difference image carries none of the overlays of its sources.
     if (!target.Difference) {
+        window.BeginPainting();
         if (TextOnImages) PrintHeaderTexts(window, rec);
         DispMetar(target.Window);
         DispOrjentaciju(target.Window);
+        window.EndPainting();
     }
     if (target.Window == CurWindow) ShowActiveReadouts(*this);
     window.Refresh();
