@@ -110,8 +110,13 @@ const QImage& Mask(int direction) {
 }
 
 void Combine(QImage& target, int direction, QPoint topLeft) {
-    if (!ArrowDirection::IsDirection(direction) || target.isNull()) return;
+    if (target.isNull()) return;
     QPainter painter(&target);
+    Combine(painter, direction, topLeft);
+}
+
+void Combine(QPainter& painter, int direction, QPoint topLeft) {
+    if (!ArrowDirection::IsDirection(direction)) return;
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     painter.drawImage(topLeft, Mask(direction));
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -13,6 +13,8 @@
 #include <QPoint>
 #include <QRgb>
 
+class QPainter;
+
 namespace ArrowPictures {
 
 constexpr int kSize = 32;
@@ -33,5 +35,8 @@ const QImage& Mask(int direction);
 // black the target is unchanged). Parts outside the target are left out; a
 // direction outside 0 to 7 changes nothing.
 void Combine(QImage& target, int direction, QPoint topLeft);
+// The same with a painter already open on the target (its composition mode
+// is left changed).
+void Combine(QPainter& painter, int direction, QPoint topLeft);
 
 }  // namespace ArrowPictures

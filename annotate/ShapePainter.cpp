@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QPoint>
 
 namespace {
@@ -32,7 +33,7 @@ void DrawArrow(PictureBox& window, const Shapes::ScaledShape& scaled) {
     const Shapes::PointF corner = Shapes::ArrowTopLeft(scaled.arrowDirection, scaled.X2, scaled.Y2, size, size);
     const QPoint topLeft(Numbers::RoundToInt32(window.ToPixels(corner.x)),
                          Numbers::RoundToInt32(window.ToPixels(corner.y)));
-    ArrowPictures::Combine(window.Image(), scaled.arrowDirection, topLeft);
+    window.Paint([&](QPainter& painter) { ArrowPictures::Combine(painter, scaled.arrowDirection, topLeft); });
     window.Refresh();
 }
 

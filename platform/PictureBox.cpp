@@ -57,6 +57,10 @@ QImage TakeBuffer(QImage& spare, const QSize& size, QImage::Format format) {
     return QImage(size, format);
 }
 
+// Texts whose widths are kept per font; a window shows a few dozen header
+// texts and letters and at most some thousands of labels.
+constexpr size_t kMeasuredTexts = 4096;
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -67,7 +71,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     image_.fill(backColor_);
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() { EndPainting(); }
 
 void PictureBox::SetScaleUnitsPerPixel(double unitsPerPixel) {
     if (unitsPerPixel > 0 && std::isfinite(unitsPerPixel)) unitsPerPixel_ = unitsPerPixel;
@@ -78,13 +82,29 @@ double PictureBox::ScaleHeight() const { return ToUnits(height()); }
 
 void PictureBox::SetPictureFromImage() {
     const QImage& image = Image();
-    if (picture_.size() != image.size() || picture_.format() != image.format()) {
-        QImage buffer = TakeBuffer(pictureSpare_, image.size(), image.format());
-        pictureSpare_ = std::move(picture_);
-        picture_ = std::move(buffer);
+    // A picture still shared with its maker is not written into.
+    if (picture_.size() != image.size() || picture_.format() != image.format() || !picture_.isDetached()) {
+        picture_ = QImage();
+        picture_ = QImage(image.size(), image.format());
     }
     hasPicture_ = !picture_.isNull();  // none when out of memory
     if (hasPicture_) PixelCopy::CopyInto(image, picture_);
+}
+
+void PictureBox::ShowPicture(const QImage& picture) {
+    QImage& image = Image();
+    if (picture.isNull() || picture.size() != image.size() || picture.format() != image.format()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+        SetPictureFromImage();
+    } else {
+        picture_ = picture;
+        hasPicture_ = true;
+        PixelCopy::CopyInto(picture_, image);
+    }
+    update();
 }
 
 // The buffer stays for the next picture of this size.
@@ -92,10 +112,7 @@ void PictureBox::ClearPicture() { hasPicture_ = false; }
 
 void PictureBox::Cls() {
     Image().fill(backColor_);
-    if (hasPicture_) {
-        QPainter painter(&image_);
-        painter.drawImage(0, 0, picture_);
-    }
+    if (hasPicture_) Paint([this](QPainter& painter) { painter.drawImage(0, 0, picture_); });
     CurrentX = 0;
     CurrentY = 0;
     update();
@@ -116,23 +133,85 @@ void PictureBox::SetFontSize(double points) {
     if (points > 0 && std::isfinite(points)) font_.setPointSizeF(points);
 }
 
-double PictureBox::TextWidth(const QString& text) const {
-    return ToUnits(QFontMetricsF(font_, this).horizontalAdvance(text));
+PictureBox::FontMeasures& PictureBox::Measures() const {
+    for (auto& entry : measures_) {
+        if (entry && entry->font == font_) return *entry;
+    }
+    auto& entry = measures_[measuresNext_];
+    measuresNext_ = (measuresNext_ + 1) % measures_.size();
+    entry.emplace(FontMeasures{font_, QFontMetricsF(font_, this), {}});
+    return *entry;
 }
 
-double PictureBox::TextHeight(const QString&) const {
-    return ToUnits(QFontMetricsF(font_, this).height());
+double PictureBox::TextWidth(const QString& text) const {
+    FontMeasures& measures = Measures();
+    const auto known = measures.widths.find(text);
+    if (known != measures.widths.end()) return ToUnits(known->second);
+    const double width = measures.metrics.horizontalAdvance(text);
+    if (measures.widths.size() >= kMeasuredTexts) measures.widths.clear();
+    measures.widths.emplace(text, width);
+    return ToUnits(width);
+}
+
+// Text laid out once and drawn again as it is: every redraw prints the
+// same labels and header texts in the same fonts.
+const QStaticText& PictureBox::Layout(const QString& text) const {
+    FontMeasures& measures = Measures();
+    const auto known = measures.layouts.find(text);
+    if (known != measures.layouts.end()) return known->second;
+    if (measures.layouts.size() >= kMeasuredTexts) measures.layouts.clear();
+    QStaticText layout(text);
+    layout.setTextFormat(Qt::PlainText);
+    layout.prepare(QTransform(), font_);
+    return measures.layouts.emplace(text, std::move(layout)).first->second;
+}
+
+double PictureBox::TextHeight(const QString&) const { return ToUnits(Metrics().height()); }
+
+void PictureBox::BeginPainting() {
+    EndPainting();
+    pass_ = std::make_unique<QPainter>(&Image());
+    passFont_ = pass_->font();
+}
+
+void PictureBox::EndPainting() {
+    if (pass_) pass_->end();
+    pass_.reset();
+}
+
+void PictureBox::Paint(const std::function<void(QPainter&)>& draw) {
+    if (pass_) {
+        pass_->save();
+        draw(*pass_);
+        pass_->restore();
+        return;
+    }
+    QPainter painter(&Image());
+    draw(painter);
 }
 
 void PictureBox::Print(const QString& text) {
     const double x = ToPixels(CurrentX);
     const double y = ToPixels(CurrentY);
     if (std::isfinite(x) && std::isfinite(y)) {
-        QPainter painter(&Image());
-        painter.setFont(font_);
-        painter.setPen(ForeColor);
-        const QFontMetricsF metrics(font_, this);
-        painter.drawText(QPointF(x, y + metrics.ascent()), text);
+        const QPointF baseline(x, y + Metrics().ascent());
+        if (pass_) {
+            if (!(passFont_ == font_)) {
+                pass_->setFont(font_);
+                passFont_ = font_;
+            }
+            pass_->setPen(ForeColor);
+            // A decorated text's lines land a pixel apart when laid out
+            // ahead; such texts are laid out as they are drawn.
+            const bool decorated = font_.underline() || font_.strikeOut() || font_.overline();
+            if (decorated) pass_->drawText(baseline, text);
+            else pass_->drawStaticText(QPointF(x, y), Layout(text));
+        } else {
+            QPainter painter(&Image());
+            painter.setFont(font_);
+            painter.setPen(ForeColor);
+            painter.drawText(baseline, text);
+        }
     }
     CurrentX = 0;
     CurrentY += TextHeight(text);
@@ -159,9 +238,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
     if (DrawWidth <= 1) {
         PlotLineWithoutEnd(px1, py1, px2, py2, color.rgb());
     } else {
-        QPainter painter(&Image());
-        painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(px1, py1, px2, py2);
+        Paint([&](QPainter& painter) {
+            painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(px1, py1, px2, py2);
+        });
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -180,8 +260,7 @@ void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QCo
     const int py1 = ClampCoordinate(ToPixels(std::min(y1, y2)));
     const int px2 = ClampCoordinate(ToPixels(std::max(x1, x2)));
     const int py2 = ClampCoordinate(ToPixels(std::max(y1, y2)));
-    QPainter painter(&Image());
-    painter.fillRect(QRect(QPoint(px1, py1), QPoint(px2, py2)), color);
+    Paint([&](QPainter& painter) { painter.fillRect(QRect(QPoint(px1, py1), QPoint(px2, py2)), color); });
     CurrentX = x2;
     CurrentY = y2;
     update();
@@ -190,9 +269,10 @@ void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QCo
 void PictureBox::Circle(double cx, double cy, double radius, const QColor& color) {
     const double x = ToPixels(cx), y = ToPixels(cy), r = ToPixels(radius);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || r < 0 || r > 1e6) return;
-    QPainter painter(&Image());
-    painter.setPen(QPen(color, std::max(1, DrawWidth)));
-    painter.drawEllipse(QPointF(x, y), r, r);
+    Paint([&](QPainter& painter) {
+        painter.setPen(QPen(color, std::max(1, DrawWidth)));
+        painter.drawEllipse(QPointF(x, y), r, r);
+    });
     CurrentX = cx;
     CurrentY = cy;
     update();

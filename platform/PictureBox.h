@@ -22,8 +22,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <QFontMetricsF>
+#include <QStaticText>
+
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
+
+class QPainter;
 
 class LineControl {
 public:
@@ -61,6 +70,11 @@ public:
     QImage& Image();
     const QImage& Image() const;
     void SetPictureFromImage();  // the drawn result becomes the persistent picture
+    // The picture becomes the persistent picture and what the image shows.
+    // One of the image's size and format is kept as it is (shared, not
+    // copied: a picture is never drawn on) and copied once, into the
+    // image; any other is drawn at the top left corner first.
+    void ShowPicture(const QImage& picture);
     void ClearPicture();
     bool HasPicture() const { return hasPicture_; }
     void Cls();  // back to the picture (or BackColor); CurrentX = CurrentY = 0
@@ -95,6 +109,17 @@ public:
     // Colour of the image pixel under a point, or -1 outside the image.
     qint64 Point(double x, double y) const;
 
+    // --- painting in one pass ------------------------------------------------
+    // Between BeginPainting and EndPainting every primitive draws through one
+    // painter kept open on the image, which changes its font only when the
+    // text's font differs from the last one: drawing many overlays costs
+    // little more than their pixels. Nothing else may paint on the image
+    // meanwhile except through Paint. Without a pass each call paints alone.
+    void BeginPainting();
+    void EndPainting();
+    // Runs draw with the image's painter (the pass's one while it is open).
+    void Paint(const std::function<void(QPainter&)>& draw);
+
     // --- overlay controls ----------------------------------------------------
     LineControl* AddLineControl();
     ShapeControl* AddShapeControl();
@@ -125,18 +150,35 @@ protected:
 
 private:
     void ResizeImage(const QSize& size) const;
+    struct FontMeasures {
+        QFont font;
+        QFontMetricsF metrics;
+        std::unordered_map<QString, double> widths;  // pixels, bounded by kMeasuredTexts
+        std::unordered_map<QString, QStaticText> layouts;  // likewise
+    };
+    FontMeasures& Measures() const;
+    const QFontMetricsF& Metrics() const { return Measures().metrics; }
+    const QStaticText& Layout(const QString& text) const;
     void PlotLineWithoutEnd(int x1, int y1, int x2, int y2, QRgb color);
 
     double unitsPerPixel_ = 1.0;
-    // Each buffer keeps a spare of the size it had before, so switching
-    // between two sizes reuses memory (see TakeBuffer).
+    // The image keeps a spare of the size it had before, so switching
+    // between two sizes reuses memory (see TakeBuffer). The picture keeps
+    // none: most pictures are handed over whole (ShowPicture).
     mutable QImage image_;
     mutable QImage imageSpare_;
     QImage picture_;
-    QImage pictureSpare_;
     bool hasPicture_ = false;
     QColor backColor_ = Qt::black;
     QFont font_;
+    // Metrics of the last few fonts used, with the widths of texts measured
+    // in them: labels of one font are measured between restoring another,
+    // building metrics resolves the font, and the same texts are measured
+    // on every redraw.
+    mutable std::array<std::optional<FontMeasures>, 4> measures_;
+    mutable size_t measuresNext_ = 0;
+    std::unique_ptr<QPainter> pass_;  // open between BeginPainting and EndPainting
+    QFont passFont_;                  // the font pass_ has
     std::vector<std::unique_ptr<LineControl>> lines_;
     std::vector<std::unique_ptr<ShapeControl>> shapes_;
 };

@@ -5,13 +5,16 @@
 // window (through its 32-bit copy, which Qt resizes fastest), plain or
 // smoothed, and draws the overlays over it. The bitmaps are shared by all
 // windows: each render overwrites one completely and copies it out before
-// returning. The plain path allocates nothing; the smoothed one resizes only
-// pixels its window has not shown at that size just before (SmoothedCopy).
+// returning. The plain path stretches straight into the window's image and
+// allocates nothing; the smoothed one resizes only pixels its window has not
+// shown at that size just before (SmoothedCopy), and the resized copy is the
+// window's picture itself.
 #include "shell/MForm.h"
 
 #include "annotate/ToolsPanel.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "platform/PixelCopy.h"
 #include "shell/ShellState.h"
 #include "viewer/OverlayGeometry.h"
 #include "viewer/TessalLibrary.h"
@@ -37,22 +40,6 @@ void CreateOffscreenBitmap(OffscreenBitmap& bitmap, int n) {
     bitmap.Pixels32 = QImage(n, n, QImage::Format_RGB32);
     bitmap.RowBytes = 3 * n;
     if (!bitmap.Pixels.isNull() && bitmap.Pixels.bytesPerLine() != bitmap.RowBytes) bitmap.Pixels = QImage();
-}
-
-// Widens the rendered pixels into the bitmap's 32-bit copy, in place: each
-// R, G, B byte triple becomes the opaque pixel 0xFFRRGGBB. A plain loop,
-// because a painter hands a copy of this size to worker threads whose
-// start-up costs several times the copy itself.
-void WidenTo32Bits(OffscreenBitmap& bitmap) {
-    const QImage& source = bitmap.Pixels;
-    QImage& target = bitmap.Pixels32;
-    const int width = std::min(source.width(), target.width());
-    const int height = std::min(source.height(), target.height());
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = source.constScanLine(y);
-        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
-    }
 }
 
 // What a redraw of a window shows and where: its own image in itself, or in
@@ -110,20 +97,14 @@ bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& t
                                                 source.PercentG, source.PercentB);
     }
     if (result == -1) return false;
-    WidenTo32Bits(bitmap);
+    PixelCopy::WidenRgb888(bitmap.Pixels, bitmap.Pixels32);
     return true;
 }
 
-// The whole bitmap resized smoothly to the window; the result also becomes
-// the window's persistent picture.
+// The whole bitmap resized smoothly to the window; the result itself
+// becomes the window's persistent picture, copied once into its image.
 void CopySmoothed(PictureBox& window, const QImage& bitmap, SmoothedCopy& copies) {
-    QImage& image = window.Image();
-    const QImage& resized = copies.Of(bitmap, image.size());
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, resized);
-    painter.end();
-    window.SetPictureFromImage();
+    window.ShowPicture(copies.Of(bitmap, window.Image().size()));
 }
 
 // The record's source rectangle of the bitmap stretched over the window,
@@ -198,9 +179,11 @@ int16_t MForm::Promeni(int16_t index, bool) {
 
     // A difference image carries none of the overlays of its sources.
     if (!target.Difference) {
+        window.BeginPainting();
         if (TextOnImages) PrintHeaderTexts(window, rec);
         DispMetar(target.Window);
         DispOrjentaciju(target.Window);
+        window.EndPainting();
     }
     if (target.Window == CurWindow) ShowActiveReadouts(*this);
     window.Refresh();

@@ -2,23 +2,16 @@
 
 #include "platform/PixelCopy.h"
 
-#include <utility>
-
-bool SmoothedCopy::Entry::Holds(const QImage& bitmap, const QSize& size) const {
-    return !result.isNull() && result.size() == size && PixelCopy::SamePixels(bitmap, source);
-}
-
 const QImage& SmoothedCopy::Of(const QImage& bitmap, const QSize& size) {
-    if (entries_[1].Holds(bitmap, size)) std::swap(entries_[0], entries_[1]);
-    if (entries_[0].Holds(bitmap, size)) return entries_[0].result;
+    if (!result_.isNull() && result_.size() == size && PixelCopy::SamePixels(bitmap, source_)) return result_;
 
-    // The older entry makes way; its source buffer is reused when it fits.
-    std::swap(entries_[0], entries_[1]);
-    Entry& entry = entries_[0];
-    entry.result = bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (entry.result.isNull()) entry.source = QImage();
-    else if (entry.source.size() == bitmap.size() && entry.source.format() == bitmap.format())
-        PixelCopy::CopyInto(bitmap, entry.source);
-    else entry.source = bitmap.copy();
-    return entry.result;
+    // Released first, so the old and the new result are never both held
+    // here (the window may still show the old one until it is handed the new).
+    result_ = QImage();
+    result_ = bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (result_.isNull()) source_ = QImage();
+    else if (source_.size() == bitmap.size() && source_.format() == bitmap.format() && source_.isDetached())
+        PixelCopy::CopyInto(bitmap, source_);
+    else source_ = bitmap.copy();
+    return result_;
 }

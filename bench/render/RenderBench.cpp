@@ -9,10 +9,21 @@
 // otherwise schedule), so the time counts the paint into the window's
 // backing store with the line and shape overlays.
 //
+// BM_BareScaleAndPaint is what a redraw of the picture cannot do without:
+// the rendered 32-bit picture resized to the window (smoothly or plainly)
+// and painted once onto a plain widget of that size. Each BM_Promeni is
+// also given as a ratio to the BM_BareScaleAndPaint of its arguments.
+//
+// BM_PromeniShapes redraws the 512 image smoothed in a 1042-pixel window
+// carrying 0, 100 or 1000 stored shapes (lines with length labels,
+// circles, texts and arrows, in runs of one font with a few others between):
+// the difference to shapes:0 is what the shapes add to a redraw.
+//
 // The BM_Resize lines time the candidate ways of resizing the rendered
 // bitmap onto a window by themselves: from the 24-bit bitmap directly, or
 // through a 32-bit copy, which Qt stretches and smooths several times
 // faster even with the copy counted.
+#include "annotate/Shapes.h"
 #include "bench/support/BaselineRatio.h"
 #include "platform/PictureBox.h"
 #include "shell/MForm.h"
@@ -141,6 +152,95 @@ BENCHMARK(BM_Promeni)
     ->ArgsProduct({{256, 512}, {256, 520, 1040}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// A plain widget that paints one picture: the least a window can do to
+// show a resized picture.
+class BarePictureWindow : public QWidget {
+public:
+    QImage picture;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture);
+    }
+};
+
+// Args as BM_Promeni's. The picture is the one Promeni renders.
+void BM_BareScaleAndPaint(benchmark::State& state) {
+    Scene& scene = TheScene();
+    const bool large = state.range(0) == 512;
+    const int size = static_cast<int>(state.range(1));
+    const bool smooth = state.range(2) != 0;
+    scene.form->Promeni(large ? 1 : 0, false);
+    const QImage picture = (large ? scene.form->Offscreen512 : scene.form->Offscreen256).Pixels32.copy();
+    BarePictureWindow window;
+    window.setAttribute(Qt::WA_OpaquePaintEvent);
+    window.resize(size, size);
+    window.show();
+    QDeadlineTimer deadline(5000);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    for (auto _ : state) {
+        window.picture = picture.scaled(size, size, Qt::IgnoreAspectRatio,
+                                        smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+        window.repaint();
+    }
+}
+BENCHMARK(BM_BareScaleAndPaint)
+    ->ArgNames({"matrix", "window", "soft"})
+    ->ArgsProduct({{256, 512}, {256, 520, 1040}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Stored shapes as a user leaves them on a 512 window: mostly measured
+// lines (a length label each), some circles, texts and arrows; labels in
+// the tools panel's font, every tenth in another one.
+ShapeList BenchShapes(int count) {
+    ShapeList shapes;
+    for (int i = 0; i < count; ++i) {
+        clsLine shape;
+        const int16_t kinds[] = {ShapeKind::Line, ShapeKind::Line, ShapeKind::Circle, ShapeKind::Text,
+                                 ShapeKind::Arrow};
+        shape.objType = kinds[i % 5];
+        shape.FontColor = 0x00FFFF;
+        shape.FontName = i % 10 == 9 ? QStringLiteral("Courier") : QStringLiteral("Arial");
+        shape.FontSize = i % 10 == 9 ? 12 : 8;
+        shape.FontBold = i % 10 == 9;
+        shape.LineWidth = static_cast<int16_t>(shape.objType == ShapeKind::Arrow ? i % 8 : 1 + i % 3);
+        const float x = static_cast<float>(20 + (i * 37) % 460), y = static_cast<float>(20 + (i * 53) % 460);
+        shape.X1 = x;
+        shape.Y1 = y;
+        shape.X2 = x + 30;
+        shape.Y2 = y + 20;
+        shape.txt = shape.objType == ShapeKind::Text ? QStringLiteral("Lesion %1").arg(i)
+                                                     : QStringLiteral("%1.%2 mm").arg(i % 90).arg(i % 10);
+        shape.TxtX = x + 15;
+        shape.TxtY = y + 10;
+        shape.Transparent = static_cast<int16_t>(i % 7 == 0);
+        shape.OrgScala = 512;
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+// Arg: the number of shapes on the window.
+void BM_PromeniShapes(benchmark::State& state) {
+    Scene& scene = TheScene();
+    WindowLines[1] = BenchShapes(static_cast<int>(state.range(0)));
+    scene.Place(1, 1042);
+    SoftImages = true;
+    CurWindow = 1;
+    int step = 0;
+    for (auto _ : state) {
+        WinRecs[1].DispOffset = static_cast<float>(step++ % 64);
+        benchmark::DoNotOptimize(scene.form->Promeni(1, true));
+        scene.form->Slika[1]->repaint();
+    }
+    SoftImages = false;
+    WindowLines[1].clear();
+}
+BENCHMARK(BM_PromeniShapes)->ArgName("shapes")->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // The resize candidates alone: a 512 bitmap onto a window image of the
 // given size.
 QImage Bitmap512() {
@@ -200,7 +300,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_FONT_DPI", "96", 0);
     QApplication app(argc, argv);
-    const int result = bench_support::RunWithBaseline(argc, argv, "BM_DispIMA512");
+    const int result = bench_support::RunWithBaselines(
+        argc, argv, "BM_DispIMA512",
+        {{"BM_Promeni/", "BM_DispIMA512"}, {"BM_Promeni/", "BM_BareScaleAndPaint"},
+         {"BM_PromeniShapes", "BM_PromeniShapes/shapes:0"}});
     g_scene.reset();
     return result;
 }

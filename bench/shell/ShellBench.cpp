@@ -9,6 +9,11 @@
 //   BM_ToggleLayoutRoundTripFull  the same, then the staged redraw pass the
 //                                 layout starts and the paint of the window:
 //                                 what the user waits for
+//   BM_ToggleLayoutHalf           one half of the round trip (enlarging or
+//                                 going back) on a 1920 x 1080 main window,
+//                                 to its first frame: the switch and the
+//                                 paint that follows it; the other half and
+//                                 the redraw pass are not timed
 //
 // Each round trip enlarges the next window in turn (0, 1, 2, 3, 0, ...), so
 // none finds the enlarged picture of the round trip before it ready: every
@@ -160,6 +165,41 @@ void BM_ToggleLayoutRoundTripFull(benchmark::State& state) {
     SoftImages = false;
 }
 BENCHMARK(BM_ToggleLayoutRoundTripFull)->ArgName("soft")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Args: soft images (0/1), half (0 enlarging, 1 going back).
+void BM_ToggleLayoutHalf(benchmark::State& state) {
+    Scene& scene = TheScene();
+    const QSize size = scene.form->size();
+    scene.form->resize(1920, 1080);
+    scene.Drain();
+    SoftImages = state.range(0) != 0;
+    const bool goingBack = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CurWindow = NextWindow();
+        if (goingBack) {
+            scene.form->ToggleLayout();
+            scene.Drain();
+        }
+        state.ResumeTiming();
+        scene.form->ToggleLayout();
+        QApplication::processEvents();
+        state.PauseTiming();
+        scene.Drain();
+        if (!goingBack) {
+            scene.form->ToggleLayout();
+            scene.Drain();
+        }
+        state.ResumeTiming();
+    }
+    SoftImages = false;
+    scene.form->resize(size);
+    scene.Drain();
+}
+BENCHMARK(BM_ToggleLayoutHalf)
+    ->ArgNames({"soft", "back"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

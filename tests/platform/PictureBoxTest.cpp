@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QPainter>
 #include <QTest>
 
 #include <limits>
@@ -90,6 +91,58 @@ TEST(PictureBox, PrintPlacesTextByItsTopLeftCornerAndMovesDown) {
     EXPECT_LE(left, 53);
     EXPECT_EQ(box.CurrentX, 0);
     EXPECT_DOUBLE_EQ(box.CurrentY, 40 + box.TextHeight("XXX"));
+}
+
+// Drawing in one pass gives the pixels of every call drawing alone: texts
+// in changing fonts at fractional places (laid out once, then reused),
+// over a gradient they blend with, between boxes, thick lines, circles and
+// direct paints that change the painter's state.
+TEST(PictureBox, OnePassDrawsWhatSeparateCallsDraw) {
+    const auto drawAll = [](PictureBox& box, bool onePass) {
+        box.resize(240, 160);
+        QImage& image = box.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+        if (onePass) box.BeginPainting();
+        const struct { const char* family; double size; bool bold, italic, underline; const char* text; double x, y; } texts[] = {
+            {"Arial", 8, false, false, false, "12.5 mm", 10.3, 12.7},
+            {"Arial", 8, false, false, false, "12.5 mm", 100.5, 14.25},
+            {"Courier", 12, true, false, false, "Lesion 7", 30.75, 60.5},
+            {"Arial", 8, false, true, true, "Tra > Cor", 5, 100},
+            {"Arial", 8, false, false, false, "ÄÖÜ x\u00b2 \u2192", 120.6, 130.1},
+            {"Courier", 12, true, false, false, "Lesion 7", 150.5, 60.5},
+        };
+        for (const auto& t : texts) {
+            QFont font(QString::fromUtf8(t.family));
+            font.setPointSizeF(t.size);
+            font.setBold(t.bold);
+            font.setItalic(t.italic);
+            font.setUnderline(t.underline);
+            box.SetFont(font);
+            box.ForeColor = QColor(255, 255, static_cast<int>(t.size * 10));
+            box.CurrentX = t.x;
+            box.CurrentY = t.y;
+            box.Print(QString::fromUtf8(t.text));
+            box.DrawWidth = 3;
+            box.Line(t.x, t.y, t.x + 40, t.y + 25, Qt::green);
+            box.Circle(t.x + 20, t.y + 20, 11.5, Qt::red);
+            box.FilledBox(t.x, t.y + 30, t.x + 8, t.y + 36, Qt::blue);
+            box.Paint([](QPainter& painter) {
+                painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                painter.setPen(QPen(Qt::white, 5));
+                painter.drawPoint(3, 3);
+            });
+            box.DrawWidth = 1;
+            box.Line(t.x, t.y + 40, t.x + 30, t.y + 45, Qt::cyan);
+        }
+        if (onePass) box.EndPainting();
+        return box.Image().copy();
+    };
+    PictureBox alone, inOnePass;
+    const QImage expected = drawAll(alone, false);
+    EXPECT_EQ(drawAll(inOnePass, true), expected);
+    // A second pass over the same texts draws them from their kept layout.
+    EXPECT_EQ(drawAll(inOnePass, true), expected);
 }
 
 TEST(PictureBox, ScaleUnitsConvertCoordinatesAndEvents) {

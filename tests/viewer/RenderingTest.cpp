@@ -107,6 +107,29 @@ TEST_F(RenderFixture, SmoothedCopyFollowsEveryPixelAndSize) {
     }
 }
 
+// The window shows, pixel for pixel, the library's bitmap converted by Qt
+// and resized by Qt (smoothly or stretched), for both matrix sizes and
+// window sizes below, at and above them; the image varies in both
+// directions so a row or column out of place shows.
+TEST_F(RenderFixture, WindowShowsQtsResizeOfTheLibrarysBitmap) {
+    const PixelFn pattern = [](int x, int y) { return static_cast<uint16_t>((x * 7 + y * 13) % 256); };
+    for (const int matrix : {256, 512}) {
+        Load(0, {.pixel = pattern, .matrix = matrix});
+        OffscreenBitmap& bitmap = matrix == 512 ? Form().Offscreen512 : Form().Offscreen256;
+        for (const int size : {173, 256, 520, 1040}) {
+            Window(0).resize(size, size);
+            for (const bool soft : {false, true}) {
+                SoftImages = soft;
+                Form().Promeni(0, false);
+                const QImage expected = bitmap.Pixels.convertToFormat(QImage::Format_RGB32)
+                                            .scaled(size, size, Qt::IgnoreAspectRatio,
+                                                    soft ? Qt::SmoothTransformation : Qt::FastTransformation);
+                EXPECT_EQ(Picture(0), expected) << matrix << " " << size << " " << soft;
+            }
+        }
+    }
+}
+
 TEST_F(RenderFixture, OnlyTheSmoothedCopyBlendsAnEdge) {
     // A black left half and a white right half, enlarged twice.
     Window(0).resize(512, 512);
