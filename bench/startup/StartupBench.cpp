@@ -164,6 +164,7 @@ struct Round {
     Moment emptyWindow;
     Moment window;  // the program's main window
     Moment image;   // the program's first image
+    std::map<std::string, Moment> emptyMoments, programMoments;  // everything each reported
 };
 
 // Takes the round's moment from a probe's report; false with error set
@@ -211,6 +212,8 @@ const std::vector<Round>& Rounds(std::string& error) {
                 rounds.clear();
                 break;
             }
+            round.emptyMoments = *emptyMoments;
+            round.programMoments = *programMoments;
             rounds.push_back(round);
         }
         g_loadAfter = LoadAverages();
@@ -259,6 +262,42 @@ BENCHMARK(BM_VantorelStart_image_less_steps)
     ->Repetitions(kRounds)
     ->Unit(benchmark::kMillisecond);
 
+// The median moment of each step the probes reported, from the start of the
+// process (wall and CPU milliseconds), and the step's own share: where the
+// time to the first image goes.
+void PrintWhereTheTimeGoes(const std::vector<Round>& rounds) {
+    const auto step = [&rounds](const char* label, std::map<std::string, Moment> Round::*moments,
+                                const char* moment, const char* previous) {
+        std::vector<double> at, cpu, own, ownCpu;
+        for (const Round& round : rounds) {
+            const auto& reported = round.*moments;
+            const auto found = reported.find(moment);
+            if (found == reported.end()) return;
+            const auto before = previous ? reported.find(previous) : reported.end();
+            const Moment start = before == reported.end() ? Moment{} : before->second;
+            at.push_back(found->second.seconds);
+            cpu.push_back(found->second.cpuSeconds);
+            own.push_back(found->second.seconds - start.seconds);
+            ownCpu.push_back(found->second.cpuSeconds - start.cpuSeconds);
+        }
+        std::printf("  %-44s %7.1f %7.1f %9.1f %7.1f\n", label, 1000 * bench_support::Median(at),
+                    1000 * bench_support::Median(cpu), 1000 * bench_support::Median(own),
+                    1000 * bench_support::Median(ownCpu));
+    };
+    std::printf("\nWhere the time goes (medians in ms: moment since the start, wall and CPU; the step's own share):\n");
+    std::printf("  %-44s %7s %7s %9s %7s\n", "", "at", "CPU", "step", "CPU");
+    step("empty window: Qt started", &Round::emptyMoments, "qt", nullptr);
+    step("empty window: first frame flushed", &Round::emptyMoments, "window", "qt");
+    step("program: Qt started (libraries linked)", &Round::programMoments, "qt", nullptr);
+    step("program: main window built", &Round::programMoments, "built", "qt");
+    step("program: Form_Load", &Round::programMoments, "loaded", "built");
+    step("program: main window's first frame flushed", &Round::programMoments, "window", "loaded");
+    step("program: sequencer step 0 (panels; after 100 ms)", &Round::programMoments, "stage0", "loaded");
+    step("program: sequencer step 1 (language; +300 ms)", &Round::programMoments, "stage1", "stage0");
+    step("program: step 2, first image flushed (+300 ms)", &Round::programMoments, "image", "stage1");
+    step("program: step 2 returned", &Round::programMoments, "stage2", "image");
+}
+
 // The ratios of each round, whose two processes met the same load, and
 // their medians: steadier than the ratio of the medians on a busy machine.
 // The CPU ratios count only what each process spent itself (no waiting for
@@ -288,6 +327,7 @@ void PrintRoundRatios() {
     std::vector<double> emptyCpu;
     for (const Round& round : rounds) emptyCpu.push_back(round.emptyWindow.cpuSeconds);
     std::printf("  (the empty window's CPU time: %.0f ms)\n", 1000 * bench_support::Median(emptyCpu));
+    PrintWhereTheTimeGoes(rounds);
 }
 
 }  // namespace
