@@ -2,6 +2,7 @@
 
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
+#include "platform/FreedMemory.h"
 #include "annotate/SharedPrinter.h"
 #include "platform/AtomicFile.h"
 #include "platform/MsgBox.h"
@@ -356,6 +357,9 @@ void ctlPrint::Print() {
     // begun; the pointer comes back either way.
     PrintPage(SharedPrinter::Printer(), cells, TempFolder);
     ScreenPointer::Set(ScreenPointer::Pointer::Arrow);
+    // The page's pictures and the print engine's buffers are gone; the
+    // memory they took goes back to the system.
+    FreedMemory::ReturnNow();
 }
 
 void ctlPrint::chkPrint_Click() {
