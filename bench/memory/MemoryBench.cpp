@@ -12,17 +12,15 @@
 // after it closed shows in the step that closed it.
 //
 // Run it on a display: xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/memory_bench
-#include "tools/sample_folder/SampleFolder.h"
+#include "bench/support/ProbeFolders.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -36,43 +34,6 @@ struct Step {
     std::string name;
     double residentMiB = 0;
     double peakMiB = 0;
-};
-
-// The sample folder, the probes' settings and where the probes are.
-class Setup {
-public:
-    static Setup& Get() {
-        static Setup setup;
-        return setup;
-    }
-
-    fs::path binFolder, root;
-    std::string folder;
-
-private:
-    Setup() {
-        binFolder = fs::read_symlink("/proc/self/exe").parent_path();
-        root = fs::temp_directory_path() / ("vantorel-memory-bench-" + std::to_string(::getpid()));
-        fs::create_directories(root / "config");
-        fs::create_directories(root / "work");
-        folder = (root / "patients").string();
-        std::string error;
-        if (sample_folder::WriteSampleFolder(folder, error) < 0) {
-            std::fprintf(stderr, "cannot write the sample folder: %s\n", error.c_str());
-            std::exit(1);
-        }
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            setenv(name, (root / "config").c_str(), 1);
-        }
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            std::fprintf(stderr, "No display: the probes run on Qt's offscreen platform.\n");
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        }
-    }
-    ~Setup() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
 };
 
 // The steps a probe reported, in order; empty when it failed.
@@ -110,7 +71,7 @@ double PeakMiB(const std::vector<Step>& steps) {
 std::map<std::pair<int, int>, std::pair<double, std::vector<Step>>> g_sessions;
 
 void BM_EmptyQtWindow(benchmark::State& state, int width, int height) {
-    const Setup& setup = Setup::Get();
+    const bench_support::ProbeFolders& setup = bench_support::ProbeFolders::Get("memory-bench");
     std::vector<Step> steps;
     for (auto _ : state) {
         steps = RunProbe(Quoted(setup.binFolder / "memory_empty_window") + " " + std::to_string(width) + " " +
@@ -122,13 +83,13 @@ void BM_EmptyQtWindow(benchmark::State& state, int width, int height) {
 }
 
 void BM_VantorelSession(benchmark::State& state, int width, int height) {
-    const Setup& setup = Setup::Get();
+    const bench_support::ProbeFolders& setup = bench_support::ProbeFolders::Get("memory-bench");
     std::vector<Step> steps;
     for (auto _ : state) {
-        // Every session starts as a later start does: language chosen, quick
-        // guide switched off (the session opens it from the Help menu).
-        std::ofstream(setup.root / "config" / "Vantorel.ini")
-            << "[Settings]\nLangFilePath=English\nQuickGuide=True\n";
+        // Every session starts as a later start does (the session opens the
+        // quick guide from the Help menu), whatever the last one saved.
+        setup.WriteLaterStartSettings();
+        fs::create_directories(setup.root / "work");
         steps = RunProbe(Quoted(setup.binFolder / "memory_vantorel") + " " + std::to_string(width) + " " +
                          std::to_string(height) + " " + Quoted(setup.folder) + " " + Quoted(setup.root / "work"));
     }

@@ -19,7 +19,7 @@
 // probes use Qt's offscreen platform, which paints but shows nothing.
 #include "bench/startup/MonotonicClock.h"
 #include "bench/support/BaselineRatio.h"
-#include "tools/sample_folder/SampleFolder.h"
+#include "bench/support/ProbeFolders.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -48,50 +48,6 @@ namespace fs = std::filesystem;
 constexpr double kSequencerStepsSeconds = 0.7;
 constexpr int kProbeTimeoutMs = 30000;
 constexpr int kRounds = 9;
-
-// The sample folder, the probes' settings and where the probes are.
-class Setup {
-public:
-    static Setup& Get() {
-        static Setup setup;
-        return setup;
-    }
-
-    fs::path binFolder;
-    std::string folder;
-
-private:
-    Setup() {
-        binFolder = fs::read_symlink("/proc/self/exe").parent_path();
-        root_ = fs::temp_directory_path() / ("vantorel-startup-bench-" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "config");
-        folder = (root_ / "patients").string();
-        std::string error;
-        if (sample_folder::WriteSampleFolder(folder, error) < 0) {
-            std::fprintf(stderr, "cannot write the sample folder: %s\n", error.c_str());
-            std::exit(1);
-        }
-        std::ofstream(root_ / "config" / "Vantorel.ini") << "[Settings]\nLangFilePath=English\nQuickGuide=True\n";
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            setenv(name, (root_ / "config").c_str(), 1);
-        }
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            fs::create_directories(root_ / "runtime");
-            fs::permissions(root_ / "runtime", fs::perms::owner_all);
-            setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-        }
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            std::fprintf(stderr, "No display: the probes paint on Qt's offscreen platform.\n");
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        }
-    }
-    ~Setup() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-    fs::path root_;
-};
 
 // When a probe reported a moment: seconds since just before it was started,
 // and the CPU seconds the probe had spent by then.
@@ -198,7 +154,7 @@ const std::vector<Round>& Rounds(std::string& error) {
     static std::vector<Round> rounds;
     static std::string failure;
     if (rounds.empty() && failure.empty()) {
-        Setup& setup = Setup::Get();
+        const bench_support::ProbeFolders& setup = bench_support::ProbeFolders::Get("startup-bench");
         const std::vector<std::string> empty{(setup.binFolder / "startup_empty_window").string()};
         const std::vector<std::string> program{(setup.binFolder / "startup_vantorel").string(), setup.folder};
         g_loadBefore = LoadAverages();
