@@ -2,6 +2,7 @@
 
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
+#include "platform/FreedMemory.h"
 #include "annotate/SharedPrinter.h"
 #include "platform/AtomicFile.h"
 #include "platform/MsgBox.h"
@@ -394,6 +395,9 @@ void ctlPrint::Print() {
     QPrinter& printer = SharedPrinter::Printer();
     const PrintResult result = PrintPage(printer, cells, TempFolder);
     ScreenPointer::Set(ScreenPointer::Pointer::Arrow);
+    // The page's pictures and the print engine's buffers are gone; the
+    // memory they took goes back to the system.
+    FreedMemory::ReturnNow();
     if (result.Outcome == PrintOutcome::Printed) return;
     MsgBox::Show({window(),
                   QStringLiteral("The page was not printed on %1: %2.")

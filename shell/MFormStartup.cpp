@@ -8,7 +8,6 @@
 #include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
 #include "annotate/Shapes.h"
-#include "annotate/SharedPrinter.h"
 #include "annotate/ToolsPanel.h"
 #include "platform/DesignFonts.h"
 #include "platform/FrameShape.h"
@@ -114,6 +113,14 @@ void StartStageTimer(MForm& form, int16_t nextStage) {
     form.Timer2->start();
 }
 
+// Loads the icon theme the open-patient dialog's folder tree draws its
+// folders from, which the dialog of a command-line folder would otherwise
+// load in stage 2; run in the time the sequencer waits for its next stage,
+// so it does not hold up the window's first frame either.
+void LoadFolderIconsInTheWait(MForm& form) {
+    QTimer::singleShot(0, &form, [] { QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder); });
+}
+
 // The side panels get ready and the saved tab is selected (a tab that does
 // not exist changes nothing).
 void PanelsAndTabStage(MForm& form) {
@@ -123,6 +130,7 @@ void PanelsAndTabStage(MForm& form) {
     if (form.TabStrip1->SelectTab(StartupSettings::ReadTabStrip())) form.TabStrip1_Click();
     form.Timer2->setInterval(kLaterStageIntervalMs);
     StartStageTimer(form, 1);
+    LoadFolderIconsInTheWait(form);
 }
 
 // Shows a start-up dialog; every one of them runs through here. A dialog
@@ -250,16 +258,8 @@ void MForm::Form_Load() {
     FavoritesFolder = PrepareFavoritesFolder(QCoreApplication::applicationDirPath(),
                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     MakeFavMenu();
-    // Two things that need not hold up the window run once it is up, in the
-    // time the sequencer waits for its first stage (a zero timer fires
-    // before the sequencer's): asking the print system for its printers,
-    // which may wait on a print server, and loading the icon theme the
-    // open-patient dialog's folder tree draws its folders from, which the
-    // dialog of a command-line folder would otherwise load in stage 2.
-    QTimer::singleShot(0, this, [] {
-        PrinterExists = SharedPrinter::AnyPrinterInstalled();
-        QAbstractFileIconProvider().icon(QAbstractFileIconProvider::Folder);
-    });
+    // PrinterExists is set by the print panel's Init, which the layout runs
+    // as the window is first shown, before the sequencer's first stage.
     // The toggle entries name the options' states from the start.
     DoText();
 

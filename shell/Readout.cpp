@@ -1,5 +1,6 @@
 #include "shell/Readout.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Numbers.h"
 #include "platform/TabStrip.h"
 #include "shell/MForm.h"
@@ -74,7 +75,10 @@ frmReadout::frmReadout(QWidget* owner) : QWidget(owner, Qt::Dialog) {
 }
 
 // Also when the owner goes first and takes this window with it.
-frmReadout::~frmReadout() { ReadoutOpen = false; }
+frmReadout::~frmReadout() {
+    ReadoutOpen = false;
+    FreedMemory::ReturnSoon();
+}
 
 frmReadout* frmReadout::ShowOver(MForm& owner) {
     if (!openReadout) openReadout = new frmReadout(&owner);

@@ -1,6 +1,7 @@
 #include "texts/AboutForm.h"
 
 #include "VantorelVersion.h"
+#include "platform/FreedMemory.h"
 #include "platform/SettingsStore.h"
 #include "shell/MForm.h"
 #include "shell/MenuCommands.h"
@@ -52,6 +53,8 @@ void PlaceGrowing(QLabel* label, const TwipRect& designed) {
 }
 
 }  // namespace
+
+AboutForm::~AboutForm() { FreedMemory::ReturnSoon(); }
 
 AboutForm::AboutForm(QWidget* owner) : QDialog(owner) {
     setFont(WindowParts::DesignFont(font().family(), false));

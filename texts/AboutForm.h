@@ -18,6 +18,7 @@ class AboutForm : public QDialog {
     Q_OBJECT
 public:
     explicit AboutForm(QWidget* owner);
+    ~AboutForm() override;  // what the box held goes back to the system
 
     void Command1_Click();  // OK
     void Command2_Click();  // Credits

@@ -1,5 +1,6 @@
 #include "texts/CreditsWindow.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/Numbers.h"
 #include "shell/ShellState.h"
 #include "texts/GuidePictures.h"
@@ -34,6 +35,8 @@ QLabel* WhiteLine(const QString& text, QWidget* parent) {
 }
 
 }  // namespace
+
+frmGame7::~frmGame7() { FreedMemory::ReturnSoon(); }
 
 frmGame7::frmGame7(QWidget* owner) : QDialog(owner) {
     const QImage picture = GuidePictures::CreditsPicture();

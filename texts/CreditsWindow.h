@@ -18,6 +18,7 @@ class frmGame7 : public QDialog {
     Q_OBJECT
 public:
     explicit frmGame7(QWidget* owner);
+    ~frmGame7() override;  // the pictures go back to the system
 
     void Timer1_Timer();
 

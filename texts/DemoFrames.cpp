@@ -80,9 +80,11 @@ public:
     QImage Render(const Pixels& pixels, DisplaySetting setting) {
         QImage frame(kMatrix, kMatrix, QImage::Format_RGB888);
         frame.fill(Qt::black);
-        if (!folder_.isValid() || !Load(pixels)) return frame.convertToFormat(QImage::Format_RGB32);
-        TessalLibrary::DispIMA(kFrameSlot, frame.bits(), setting.Offset, setting.Divisor, 100, 100, 100);
-        return frame.convertToFormat(QImage::Format_RGB32);
+        if (folder_.isValid() && Load(pixels)) {
+            TessalLibrary::DispIMA(kFrameSlot, frame.bits(), setting.Offset, setting.Divisor, 100, 100, 100);
+        }
+        // Every channel holds the same gray, which the one byte keeps whole.
+        return frame.convertToFormat(QImage::Format_Grayscale8);
     }
 
 private:
@@ -172,7 +174,12 @@ DemoFrameSet MakeFrames() {
 
 }  // namespace
 
-const DemoFrameSet& DemoFrames() {
-    static const DemoFrameSet frames = MakeFrames();
+std::shared_ptr<const DemoFrameSet> DemoFrames() {
+    static std::weak_ptr<const DemoFrameSet> shared;
+    std::shared_ptr<const DemoFrameSet> frames = shared.lock();
+    if (!frames) {
+        frames = std::make_shared<const DemoFrameSet>(MakeFrames());
+        shared = frames;
+    }
     return frames;
 }

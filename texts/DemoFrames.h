@@ -1,7 +1,9 @@
 // The pictures the two demonstration panels animate: slices of the sample
 // head phantom (tools/sample_folder), rendered by the image-file library the
-// way the viewer renders its images. They are made once, at the first call,
-// and kept for the run, so a timer event only shows a picture already made.
+// way the viewer renders its images. They are made before the panels show
+// them, so a timer event only shows a picture already made, and they live
+// as long as a panel holds them: the quick guide's memory goes when it
+// closes. The library renders gray, so the frames keep one byte a pixel.
 #pragma once
 
 #include "texts/DemoTicks.h"
@@ -9,6 +11,7 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 
 struct DemoFrameSet {
     // One axial slice at seven brightness settings (0 the plain picture, 6
@@ -21,5 +24,7 @@ struct DemoFrameSet {
     std::array<QImage, DemoTicks::kStudyFrames> Studies;
 };
 
-// Every frame is 256 x 256 pixels. Without the library the frames are black.
-const DemoFrameSet& DemoFrames();
+// The frames every holder shares: made at a call when nobody holds them,
+// freed when the last holder lets go. Every frame is 256 x 256 pixels of
+// 8-bit gray; without the library the frames are black.
+std::shared_ptr<const DemoFrameSet> DemoFrames();

@@ -1,5 +1,6 @@
 #include "texts/HelpForm.h"
 
+#include "platform/FreedMemory.h"
 #include "texts/InfoTexts.h"
 #include "texts/QuickGuideGeometry.h"
 #include "texts/TextCollection.h"
@@ -20,6 +21,8 @@ constexpr TwipRect kOkButton{5880, 4725, 1020, 375};
 QRect Pixels(const TwipRect& rect) { return WindowParts::ScreenPixels(rect); }
 
 }  // namespace
+
+HelpForm::~HelpForm() { FreedMemory::ReturnSoon(); }
 
 HelpForm::HelpForm(QWidget* owner) : QDialog(owner) {
     setFont(WindowParts::DesignFont(font().family(), false));

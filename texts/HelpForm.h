@@ -13,6 +13,7 @@ class HelpForm : public QDialog {
     Q_OBJECT
 public:
     explicit HelpForm(QWidget* owner);
+    ~HelpForm() override;  // what the window held goes back to the system
 
     void Command1_Click();
     void Text1_MouseUp();

@@ -1,6 +1,7 @@
 #include "texts/QuickGuide.h"
 
 #include "platform/FrameShape.h"
+#include "platform/FreedMemory.h"
 #include "shell/MForm.h"
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
@@ -45,6 +46,8 @@ FrameShape* Frame(QWidget* parent) {
 }
 
 }  // namespace
+
+frmIntro::~frmIntro() { FreedMemory::ReturnSoon(); }
 
 frmIntro::frmIntro(MForm* owner) : QDialog(owner), owner_(owner) {
     CreateControls();

@@ -31,6 +31,8 @@ class frmIntro : public QDialog {
 public:
     // Builds and lays out the window (its Form_Load); show it with exec().
     explicit frmIntro(MForm* owner);
+    // The frames and pictures go back to the system.
+    ~frmIntro() override;
 
     void Command1_Click();  // Prev
     void Command2_Click();  // Next

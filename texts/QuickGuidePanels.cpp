@@ -77,7 +77,7 @@ void DemoPicture::paintEvent(QPaintEvent* event) {
 // ---- DemoPanel ------------------------------------------------------------------------
 
 DemoPanel::DemoPanel(QWidget* parent, const QString& caption0, const QString& caption1, const QString& instruction)
-    : QWidget(parent) {
+    : QWidget(parent), frames_(DemoFrames()) {
     Picture1 = new DemoPicture(this);
     Picture2 = new DemoPicture(this);
     Check1 = new QCheckBox(QStringLiteral("Stop"), this);
@@ -130,7 +130,7 @@ void DemoPanel::PlacePicturesChecksCaptions(const Layout& layout) {
 ctlQHelp1::ctlQHelp1(QWidget* parent)
     : DemoPanel(parent, QStringLiteral("Brightness"), QStringLiteral("Contrast"),
                 QStringLiteral("Hold down left mouse button and move mouse pointer around selected image")) {
-    const DemoFrameSet& frames = DemoFrames();
+    const DemoFrameSet& frames = Frames();
     Picture1->SetPicture(frames.Brightness[0]);
     Picture2->SetPicture(frames.Contrast[0]);
     const QPixmap pointer = GuidePictures::PointerPicture();
@@ -181,7 +181,7 @@ void ctlQHelp1::Timer1_Timer() {
     Timer1->stop();
     const DemoTicks::BrightnessContrastView view = DemoTicks::AdvanceBrightnessContrast(Anim);
     const int unit = DemoTicks::PointerUnit(QuickGuideGeometry::kPictureSide);
-    const DemoFrameSet& frames = DemoFrames();
+    const DemoFrameSet& frames = Frames();
     if (!StopLeft) {
         Picture1->SetPicture(frames.Brightness[static_cast<size_t>(view.Frame)]);
         PlaceInside(Picture1, Image1, DemoTicks::LeftPointerLeft(unit, view.PointerPos), kLeftPointerTop);
@@ -198,7 +198,7 @@ void ctlQHelp1::Timer1_Timer() {
 ctlQHelp2::ctlQHelp2(QWidget* parent)
     : DemoPanel(parent, QStringLiteral("Image"), QStringLiteral("Study"),
                 QStringLiteral("Use toolbar, keyboard or mouse scroll whell to go through images and studies")) {
-    const DemoFrameSet& frames = DemoFrames();
+    const DemoFrameSet& frames = Frames();
     Picture1->SetPicture(frames.Slices[0]);
     Picture2->SetPicture(frames.Studies[0]);
     Image1 = StretchedPicture(GuidePictures::SteppingToolbarPicture(false), this);
@@ -252,7 +252,7 @@ void ctlQHelp2::Timer1_Timer() {
     Timer1->stop();
     if (!StopLeft) {
         const int frame = DemoTicks::AdvanceSliceLoop(Slices);
-        Picture1->SetPicture(DemoFrames().Slices[static_cast<size_t>(frame)]);
+        Picture1->SetPicture(Frames().Slices[static_cast<size_t>(frame)]);
     }
     Timer1->start();
 }
@@ -261,7 +261,7 @@ void ctlQHelp2::Timer2_Timer() {
     Timer2->stop();
     if (!StopRight) {
         const int frame = DemoTicks::AdvanceStudyCycle(StudyNo);
-        Picture2->SetPicture(DemoFrames().Studies[static_cast<size_t>(frame)]);
+        Picture2->SetPicture(Frames().Studies[static_cast<size_t>(frame)]);
     }
     Timer2->start();
 }

@@ -20,9 +20,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+struct DemoFrameSet;
 class QCheckBox;
 class QLabel;
 class QTimer;
@@ -79,6 +81,12 @@ protected:
     // Steps 1 to 4 of laying out: pictures, boxes and captions.
     template <typename Layout>
     void PlacePicturesChecksCaptions(const Layout& layout);
+
+    // The frames this panel shows, held while it lives.
+    const DemoFrameSet& Frames() const { return *frames_; }
+
+private:
+    std::shared_ptr<const DemoFrameSet> frames_;
 };
 
 class ctlQHelp1 : public DemoPanel {

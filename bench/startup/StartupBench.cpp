@@ -19,7 +19,7 @@
 // probes use Qt's offscreen platform, which paints but shows nothing.
 #include "bench/startup/MonotonicClock.h"
 #include "bench/support/BaselineRatio.h"
-#include "tools/sample_folder/SampleFolder.h"
+#include "bench/support/ProbeFolders.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -48,50 +48,6 @@ namespace fs = std::filesystem;
 constexpr double kSequencerStepsSeconds = 0.7;
 constexpr int kProbeTimeoutMs = 30000;
 constexpr int kRounds = 9;
-
-// The sample folder, the probes' settings and where the probes are.
-class Setup {
-public:
-    static Setup& Get() {
-        static Setup setup;
-        return setup;
-    }
-
-    fs::path binFolder;
-    std::string folder;
-
-private:
-    Setup() {
-        binFolder = fs::read_symlink("/proc/self/exe").parent_path();
-        root_ = fs::temp_directory_path() / ("vantorel-startup-bench-" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "config");
-        folder = (root_ / "patients").string();
-        std::string error;
-        if (sample_folder::WriteSampleFolder(folder, error) < 0) {
-            std::fprintf(stderr, "cannot write the sample folder: %s\n", error.c_str());
-            std::exit(1);
-        }
-        std::ofstream(root_ / "config" / "Vantorel.ini") << "[Settings]\nLangFilePath=English\nQuickGuide=True\n";
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            setenv(name, (root_ / "config").c_str(), 1);
-        }
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            fs::create_directories(root_ / "runtime");
-            fs::permissions(root_ / "runtime", fs::perms::owner_all);
-            setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-        }
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            std::fprintf(stderr, "No display: the probes paint on Qt's offscreen platform.\n");
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        }
-    }
-    ~Setup() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-    fs::path root_;
-};
 
 // When a probe reported a moment: seconds since just before it was started,
 // and the CPU seconds the probe had spent by then.
@@ -164,6 +120,7 @@ struct Round {
     Moment emptyWindow;
     Moment window;  // the program's main window
     Moment image;   // the program's first image
+    std::map<std::string, Moment> emptyMoments, programMoments;  // everything each reported
 };
 
 // Takes the round's moment from a probe's report; false with error set
@@ -197,7 +154,7 @@ const std::vector<Round>& Rounds(std::string& error) {
     static std::vector<Round> rounds;
     static std::string failure;
     if (rounds.empty() && failure.empty()) {
-        Setup& setup = Setup::Get();
+        const bench_support::ProbeFolders& setup = bench_support::ProbeFolders::Get("startup-bench");
         const std::vector<std::string> empty{(setup.binFolder / "startup_empty_window").string()};
         const std::vector<std::string> program{(setup.binFolder / "startup_vantorel").string(), setup.folder};
         g_loadBefore = LoadAverages();
@@ -211,6 +168,8 @@ const std::vector<Round>& Rounds(std::string& error) {
                 rounds.clear();
                 break;
             }
+            round.emptyMoments = *emptyMoments;
+            round.programMoments = *programMoments;
             rounds.push_back(round);
         }
         g_loadAfter = LoadAverages();
@@ -259,6 +218,42 @@ BENCHMARK(BM_VantorelStart_image_less_steps)
     ->Repetitions(kRounds)
     ->Unit(benchmark::kMillisecond);
 
+// The median moment of each step the probes reported, from the start of the
+// process (wall and CPU milliseconds), and the step's own share: where the
+// time to the first image goes.
+void PrintWhereTheTimeGoes(const std::vector<Round>& rounds) {
+    const auto step = [&rounds](const char* label, std::map<std::string, Moment> Round::*moments,
+                                const char* moment, const char* previous) {
+        std::vector<double> at, cpu, own, ownCpu;
+        for (const Round& round : rounds) {
+            const auto& reported = round.*moments;
+            const auto found = reported.find(moment);
+            if (found == reported.end()) return;
+            const auto before = previous ? reported.find(previous) : reported.end();
+            const Moment start = before == reported.end() ? Moment{} : before->second;
+            at.push_back(found->second.seconds);
+            cpu.push_back(found->second.cpuSeconds);
+            own.push_back(found->second.seconds - start.seconds);
+            ownCpu.push_back(found->second.cpuSeconds - start.cpuSeconds);
+        }
+        std::printf("  %-44s %7.1f %7.1f %9.1f %7.1f\n", label, 1000 * bench_support::Median(at),
+                    1000 * bench_support::Median(cpu), 1000 * bench_support::Median(own),
+                    1000 * bench_support::Median(ownCpu));
+    };
+    std::printf("\nWhere the time goes (medians in ms: moment since the start, wall and CPU; the step's own share):\n");
+    std::printf("  %-44s %7s %7s %9s %7s\n", "", "at", "CPU", "step", "CPU");
+    step("empty window: Qt started", &Round::emptyMoments, "qt", nullptr);
+    step("empty window: first frame flushed", &Round::emptyMoments, "window", "qt");
+    step("program: Qt started (libraries linked)", &Round::programMoments, "qt", nullptr);
+    step("program: main window built", &Round::programMoments, "built", "qt");
+    step("program: Form_Load", &Round::programMoments, "loaded", "built");
+    step("program: main window's first frame flushed", &Round::programMoments, "window", "loaded");
+    step("program: sequencer step 0 (panels; after 100 ms)", &Round::programMoments, "stage0", "loaded");
+    step("program: sequencer step 1 (language; +300 ms)", &Round::programMoments, "stage1", "stage0");
+    step("program: step 2, first image flushed (+300 ms)", &Round::programMoments, "image", "stage1");
+    step("program: step 2 returned", &Round::programMoments, "stage2", "image");
+}
+
 // The ratios of each round, whose two processes met the same load, and
 // their medians: steadier than the ratio of the medians on a busy machine.
 // The CPU ratios count only what each process spent itself (no waiting for
@@ -288,6 +283,7 @@ void PrintRoundRatios() {
     std::vector<double> emptyCpu;
     for (const Round& round : rounds) emptyCpu.push_back(round.emptyWindow.cpuSeconds);
     std::printf("  (the empty window's CPU time: %.0f ms)\n", 1000 * bench_support::Median(emptyCpu));
+    PrintWhereTheTimeGoes(rounds);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace startup_probe {
 
@@ -23,64 +24,80 @@ inline void Report(const char* moment) {
     std::fflush(stdout);
 }
 
-// Reports `moment` once the top-level widget's window was first exposed and
-// the paint pass that the exposure starts (with its flush to the display)
-// is over: the report waits for the event loop after the exposure. Then
-// calls `then`, if given.
-class ExposeWatch : public QObject {
+// Notes the first paint of a widget for which `ready` holds (the widget is
+// painted when the event has been handled, so the note follows the
+// painting). Both probes mark the same way, so like is set against like.
+class PaintMark : public QObject {
 public:
-    ExposeWatch(QWidget* topLevel, const char* moment, std::function<void()> then = {})
-        : QObject(topLevel), topLevel_(topLevel), moment_(moment), then_(std::move(then)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Expose || done_ || object != topLevel_->windowHandle()) return false;
-        if (!topLevel_->windowHandle()->isExposed()) return false;
-        done_ = true;
-        QTimer::singleShot(0, [moment = moment_, then = then_] {
-            Report(moment);
-            if (then) then();
-        });
-        return false;
-    }
-
-private:
-    QWidget* topLevel_;
-    const char* moment_;
-    std::function<void()> then_;
-    bool done_ = false;
-};
-
-// Reports `moment` right after the widget's first paint for which `ready`
-// holds, then calls `then` from the event loop. The report does not wait for
-// the event loop: a long task after the paint may keep it from returning.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* watched, const char* moment, std::function<bool()> ready, std::function<void()> then)
-        : QObject(watched), watched_(watched), moment_(moment), ready_(std::move(ready)), then_(std::move(then)) {
+    PaintMark(QWidget* watched, std::function<bool()> ready = [] { return true; })
+        : QObject(watched), watched_(watched), ready_(std::move(ready)) {
         watched->installEventFilter(this);
     }
 
+    bool Painted() const { return painted_; }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (object != watched_ || event->type() != QEvent::Paint || done_ || !ready_()) return false;
-        done_ = true;
-        // The widget paints now, inside the paint pass that delivered the
-        // event; handled here so that the report follows the painting.
+        if (object != watched_ || event->type() != QEvent::Paint || painted_ || !ready_()) return false;
         static_cast<QObject*>(watched_)->event(event);
-        Report(moment_);
-        QTimer::singleShot(0, then_);
+        painted_ = true;
         return true;
     }
 
 private:
     QWidget* watched_;
-    const char* moment_;
     std::function<bool()> ready_;
-    std::function<void()> then_;
-    bool done_ = false;
+    bool painted_ = false;
+};
+
+// Reports a moment once the pixels of a marked paint have been flushed to
+// the screen, then calls its `then` from the event loop. A top-level widget
+// paints and flushes its backing store within the handling of its window's
+// exposure or of its own update request; each moment is reported after the
+// first such handling after which its mark holds.
+class FlushWatch : public QObject {
+public:
+    explicit FlushWatch(QWidget* topLevel) : QObject(topLevel), topLevel_(topLevel) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    void Add(const PaintMark* mark, const char* moment, std::function<void()> then = {}) {
+        pending_.push_back({mark, moment, std::move(then)});
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (pending_.empty() || depth_ > 0 || !IsPaintPass(object, event)) return false;
+        ++depth_;
+        object->event(event);
+        --depth_;
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (!it->mark->Painted()) {
+                ++it;
+                continue;
+            }
+            Report(it->moment);
+            if (it->then) QTimer::singleShot(0, it->then);
+            it = pending_.erase(it);
+        }
+        return true;
+    }
+
+private:
+    struct Pending {
+        const PaintMark* mark;
+        const char* moment;
+        std::function<void()> then;
+    };
+
+    bool IsPaintPass(QObject* object, QEvent* event) const {
+        if (object == topLevel_) return event->type() == QEvent::UpdateRequest;
+        return object == topLevel_->windowHandle() && event->type() == QEvent::Expose;
+    }
+
+    QWidget* topLevel_;
+    std::vector<Pending> pending_;
+    int depth_ = 0;
 };
 
 }  // namespace startup_probe

@@ -73,8 +73,10 @@ double GraySpread(const QImage& image) {
 // ---- the frames ------------------------------------------------------------
 
 TEST(DemoFrames, TheLibraryRendersBrighterAndStrongerVersionsOfOneSliceAndDistinctSlicesAndStudies) {
-    const DemoFrameSet& frames = DemoFrames();
-    EXPECT_EQ(&frames, &DemoFrames());  // made once
+    const std::shared_ptr<const DemoFrameSet> held = DemoFrames();
+    const DemoFrameSet& frames = *held;
+    EXPECT_EQ(held, DemoFrames());  // made once while held
+    EXPECT_EQ(frames.Slices[0].format(), QImage::Format_Grayscale8);
     for (int k = 1; k < DemoTicks::kBrightnessFrames; ++k) {
         EXPECT_GT(MeanGray(frames.Brightness[k]), MeanGray(frames.Brightness[k - 1]) + 5) << k;
         EXPECT_GT(GraySpread(frames.Contrast[k]), GraySpread(frames.Contrast[k - 1])) << k;
@@ -85,6 +87,21 @@ TEST(DemoFrames, TheLibraryRendersBrighterAndStrongerVersionsOfOneSliceAndDistin
     EXPECT_NE(frames.Studies[0], frames.Studies[1]);
     EXPECT_NE(frames.Studies[1], frames.Studies[2]);
     EXPECT_GT(MeanGray(frames.Studies[2]), 10);  // not the black of a failed render
+}
+
+TEST(DemoFrames, AreFreedWithTheirLastHolderAndMadeAgainPixelForPixel) {
+    std::shared_ptr<const DemoFrameSet> first = DemoFrames();
+    const DemoFrameSet kept = *first;
+    const std::weak_ptr<const DemoFrameSet> watch = first;
+    first.reset();
+    EXPECT_TRUE(watch.expired());
+    const std::shared_ptr<const DemoFrameSet> again = DemoFrames();
+    for (int k = 0; k < DemoTicks::kBrightnessFrames; ++k) {
+        EXPECT_EQ(again->Brightness[k], kept.Brightness[k]) << k;
+        EXPECT_EQ(again->Contrast[k], kept.Contrast[k]) << k;
+    }
+    for (int k = 0; k < DemoTicks::kSliceFrames; ++k) EXPECT_EQ(again->Slices[k], kept.Slices[k]) << k;
+    for (int k = 0; k < DemoTicks::kStudyFrames; ++k) EXPECT_EQ(again->Studies[k], kept.Studies[k]) << k;
 }
 
 // ---- ctlQHelp1 --------------------------------------------------------------
@@ -98,23 +115,23 @@ TEST_F(PanelFixture, BrightnessPanelLaysItselfOutAndShowsTheFrameOfEachPosition)
     EXPECT_EQ(panel.Picture2->geometry(), QRect(270, 0, 260, 260));
     EXPECT_EQ(panel.Check1->geometry().topLeft(), QPoint(0, 262));
     EXPECT_EQ(panel.Label2->geometry(), QRect(Px(2302.5), Px(4440), Px(3345), Px(855)));
-    EXPECT_EQ(panel.Picture1->Picture(), DemoFrames().Brightness[0]);
+    const std::shared_ptr<const DemoFrameSet> frames = DemoFrames();
+    EXPECT_EQ(panel.Picture1->Picture(), frames->Brightness[0]);
 
-    const DemoFrameSet& frames = DemoFrames();
     panel.show();
     for (int pos = 0; pos <= 25; ++pos) {
         panel.Timer1_Timer();
         const int frame = std::clamp(static_cast<int>(std::nearbyint(pos / 3.0)), 0, 6);
         const int p = std::clamp(pos, -2, 20);
-        ASSERT_EQ(panel.Picture1->Picture(), frames.Brightness[frame]) << pos;
-        ASSERT_EQ(panel.Picture2->Picture(), frames.Contrast[frame]) << pos;
+        ASSERT_EQ(panel.Picture1->Picture(), frames->Brightness[frame]) << pos;
+        ASSERT_EQ(panel.Picture2->Picture(), frames->Contrast[frame]) << pos;
         // Inside the pictures' 2-pixel borders, u = 144 twips.
         EXPECT_EQ(panel.Image1->x(), 2 + Px(144 * (18 - p) + 3 * 144)) << pos;
         EXPECT_EQ(panel.Image2->y(), 2 + Px(144 * p + 3 * 144)) << pos;
     }
     // What the user sees: the frame's pixels in the picture box.
     const QImage shown = panel.Picture1->grab().toImage();
-    EXPECT_EQ(shown.pixel(2 + 128, 2 + 128), frames.Brightness[6].pixel(128, 128));
+    EXPECT_EQ(shown.pixel(2 + 128, 2 + 128), frames->Brightness[6].pixel(128, 128));
     EXPECT_EQ(panel.Anim.AnimPos, 24);
     EXPECT_EQ(panel.Anim.AnimStep, -1);
 }
@@ -130,11 +147,11 @@ TEST_F(PanelFixture, AStoppedBrightnessHalfFreezesAndJumpsToTheCurrentFrameWhenF
     for (int i = 0; i < 12; ++i) panel.Timer1_Timer();  // positions 3 to 14
     EXPECT_EQ(panel.Picture1->Picture(), frozen);
     EXPECT_EQ(panel.Image1->pos(), frozenPointer);
-    EXPECT_EQ(panel.Picture2->Picture(), DemoFrames().Contrast[5]);
+    EXPECT_EQ(panel.Picture2->Picture(), DemoFrames()->Contrast[5]);
     QTest::mouseClick(panel.Check1, Qt::LeftButton);
     EXPECT_FALSE(panel.StopLeft);
     panel.Timer1_Timer();  // position 15
-    EXPECT_EQ(panel.Picture1->Picture(), DemoFrames().Brightness[5]);
+    EXPECT_EQ(panel.Picture1->Picture(), DemoFrames()->Brightness[5]);
 }
 
 TEST_F(PanelFixture, StartAndStopRunThePanelsTimersAtTheirIntervals) {
@@ -172,7 +189,8 @@ TEST_F(PanelFixture, SteppingPanelLoopsTheSlicesCyclesTheStudiesAndHoldsAFrozenH
     EXPECT_EQ(panel.size(), QSize(530, Px(6090)));
     EXPECT_EQ(panel.Image5[0]->geometry(), QRect(Px(825), Px(5040), 100, 70));
     EXPECT_EQ(panel.Image1->size(), QSize(181, 48));
-    const DemoFrameSet& frames = DemoFrames();
+    const std::shared_ptr<const DemoFrameSet> held = DemoFrames();
+    const DemoFrameSet& frames = *held;
     EXPECT_EQ(panel.Picture1->Picture(), frames.Slices[0]);
     EXPECT_EQ(panel.Picture2->Picture(), frames.Studies[0]);
     panel.show();
@@ -494,6 +512,39 @@ TEST_F(QuickGuideFixture, FromTheHelpMenuAfterTheStartItOpensModallyAndLeavesThe
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Form().LoadState, 5);
     EXPECT_FALSE(Form().Timer2->isActive());
+}
+
+TEST_F(QuickGuideFixture, ClosedItFreesItsFramesAndOpenedAgainShowsTheSamePictures) {
+    StoreText("LangFilePath", "English");
+    StoreText("QuickGuide", "True");
+    Form().Form_Load();
+    for (int tick = 0; tick < 5 && Form().LoadState < 5; ++tick) Form().Timer2_Timer();
+    Form().Timer2->stop();
+    QAction* entry = Form().findChild<QAction*>(QStringLiteral("mnuHelp_1"));
+    ASSERT_NE(entry, nullptr);
+
+    // What each showing put on the screen: the brightness picture, then the
+    // slice picture of the next page.
+    const auto openAndLook = [&](std::weak_ptr<const DemoFrameSet>& frames) {
+        std::vector<QImage> shown;
+        AnswerModal<frmIntro>(&Form(), [&](frmIntro& guide) {
+            frames = DemoFrames();
+            shown.push_back(guide.ctlQHelp11->Picture1->grab().toImage());
+            Click(guide.Command2);
+            shown.push_back(guide.ctlQHelp21->Picture1->grab().toImage());
+            Click(guide.Command3);
+        });
+        entry->trigger();
+        return shown;
+    };
+    std::weak_ptr<const DemoFrameSet> firstFrames, secondFrames;
+    const std::vector<QImage> first = openAndLook(firstFrames);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(firstFrames.expired());
+    EXPECT_GT(MeanGray(first[0]), 10);
+    const std::vector<QImage> second = openAndLook(secondFrames);
+    EXPECT_TRUE(secondFrames.expired());
+    EXPECT_EQ(second, first);
 }
 
 }  // namespace
