@@ -177,7 +177,9 @@ int main(int argc, char* argv[]) {
     const QString workFolder = QString::fromLocal8Bit(argv[4]);
     SetProgramCommandLine(QString::fromLocal8Bit(argv[3]));
     // A printer that prints to a file; every question is answered Yes.
-    SharedPrinter::SetPrinterQuery([] { return true; });
+    SharedPrinter::SetPrinterQuery([] {
+        return PrintSystem::Printers{{QStringLiteral("Memory bench")}, QStringLiteral("Memory bench")};
+    });
     SharedPrinter::Printer().setOutputFileName(workFolder + QStringLiteral("/page.pdf"));
     MsgBox::SetFunction([](const MsgBox::Request&) { return MsgBox::Answer::Yes; });
 
