@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace NotesFile {
 
 QString PathFor(const WindowRec& rec) {
@@ -31,6 +33,30 @@ ReadResult Read(const QString& path) {
     return {ReadState::Read, Decode(bytes)};
 }
 
+ReadResult ForBox(ReadResult read) {
+    read.text = WithNewlines(read.text);
+    if (LongestLine(read.text) > kMaxLineChars) return {ReadState::Unreadable, {}};
+    return read;
+}
+
+qsizetype LongestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
+QString WithNewlines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
 QString Decode(const QByteArray& bytes) {
     // A byte order mark stays part of the note, so a note that is saved
     // again leaves its file as it was.
@@ -42,9 +68,9 @@ QString Decode(const QByteArray& bytes) {
 
 WriteResult Write(const QString& path, const QString& text) {
     if (text.isEmpty() && !QFileInfo::exists(path)) return {true, {}};
-    const AtomicFile::Result saved = AtomicFile::Replace(path, text.toUtf8());
+    const AtomicFile::Result saved = AtomicFile::Replace(path, QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8());
     if (saved.written) return {true, {}};
-    return {false, QStringLiteral("The note could not be saved in %1 (%2). It stays in the Notes box.")
+    return {false, QStringLiteral("The note could not be saved in %1 (%2).")
                        .arg(QDir::toNativeSeparators(path), saved.error)};
 }
 
