@@ -24,7 +24,7 @@ constexpr int64_t kMaxFileBytes = 1024 * 1024;
 // line costs the box time for every typed letter, and a line of a megabyte
 // took minutes. The box shows lines this long unwrapped, in a few
 // milliseconds.
-constexpr qsizetype kMaxLineChars = 50000;
+constexpr qsizetype kMaxLineChars = 20000;
 
 // The notes file of the record's current patient: Folder, the patient key
 // and ".txt". Empty when the record names no patient (no folder, no key, or

@@ -62,6 +62,9 @@ QString ctlNotes::NoteText() const {
 }
 
 bool ctlNotes::SaveNotes() {
+    // A question of the panel's own took the focus from the box: the save
+    // that asked goes on once it is answered.
+    if (asking_) return true;
     RetryHeldNotes();
     QString error;
     if (SaveShownNote(&error) != Saved::Failed) return true;
@@ -104,6 +107,7 @@ void ctlNotes::ShowNoteOf(const QString& path) {
         Bind(path, held->second.text);
         shown_ = held->second;
         held_.erase(held);
+        failureReported_ = true;  // the user chose to keep it knowing so
         return;
     }
     const NotesFile::ReadResult onDisc = NotesFile::Read(path);
@@ -133,9 +137,7 @@ void ctlNotes::LeaveShownNote() {
         QStringLiteral("%1\r\n\r\nKeep the note and try again at every later save and at close? "
                        "No discards it.")
             .arg(error);
-    const MsgBox::Answer answer = MsgBox::Show(
-        {window(), prompt, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Vantorel")});
-    if (answer == MsgBox::Answer::Yes) {
+    if (Ask(prompt)) {
         keepTrying_.insert(path);
     } else {
         held_.erase(path);
@@ -172,9 +174,7 @@ ctlNotes::Saved ctlNotes::Write(const QString& path, Note& note, QString* error)
         const QString prompt = QStringLiteral("The note in %1 was changed by another program since it was read.\r\n\r\n"
                                               "Replace it with the note of this program? No keeps the note in the file.")
                                    .arg(QDir::toNativeSeparators(path));
-        const MsgBox::Answer answer = MsgBox::Show(
-            {window(), prompt, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Vantorel")});
-        if (answer != MsgBox::Answer::Yes) return Saved::KeptOnDisc;
+        if (!Ask(prompt)) return Saved::KeptOnDisc;
         note.onDisc = onDisc;  // the user agreed to replace this one
     }
     const NotesFile::WriteResult written = NotesFile::Write(path, note.text);
@@ -223,6 +223,14 @@ void ctlNotes::Text1_ContentsChange(int position, int, int added) {
         }
         if (block == last) return;
     }
+}
+
+bool ctlNotes::Ask(const QString& prompt) {
+    asking_ = true;
+    const MsgBox::Answer answer = MsgBox::Show(
+        {window(), prompt, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Vantorel")});
+    asking_ = false;
+    return answer == MsgBox::Answer::Yes;
 }
 
 void ctlNotes::TellWriteFailedOnce(const QString& message) {

@@ -77,10 +77,13 @@ private:
     void LeaveShownNote();
     Saved Write(const QString& path, Note& note, QString* error);
     void RetryHeldNotes();
+    // A Yes/No question; true for Yes.
+    bool Ask(const QString& prompt);
     void TellWriteFailedOnce(const QString& message);
 
     Note shown_;                          // the note of NotesFile as last read or written
     bool failureReported_ = false;        // the user was told NotesFile cannot be written
+    bool asking_ = false;                 // a question of the panel is open
     std::map<QString, Note> held_;        // notes that could not be written, by file
     std::set<QString> keepTrying_;        // files whose held note the user chose to keep
 };

@@ -356,7 +356,7 @@ TEST_F(NotesPanel, ANoteWithALineTooLongToShowIsNeitherShownNorWrittenOver) {
 
 // Long lines the box does show, read or pasted, are not wrapped.
 TEST_F(NotesPanel, LongLinesAreShownWholeWithoutWrapping) {
-    const QString line(20000, u'a');
+    const QString line(15000, u'a');
     ASSERT_TRUE(Put(NotesOf("XY"), "short\r\n" + line.toLatin1()));
     TakePatient(kXY);
     EXPECT_EQ(Shown(), "short\n" + line);
