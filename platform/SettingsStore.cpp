@@ -41,9 +41,9 @@ void WriteStore() {
     }
     const QString path = store.fileName();
     StoreHolder() = NewStore();
-    if (failureTold) return;
+    if (failureTold || !Teller()) return;
     failureTold = true;
-    if (Teller()) Teller()(path);
+    Teller()(path);
 }
 
 QString KeyPath(const QString& key) { return QStringLiteral("Settings/") + key; }
