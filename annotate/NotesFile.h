@@ -22,8 +22,8 @@ constexpr int64_t kMaxFileBytes = 1024 * 1024;
 
 // A note with a longer line is not shown (nor written over): laying out a
 // line costs the box time for every typed letter, and a line of a megabyte
-// took minutes. The box shows lines this long unwrapped, in a few
-// milliseconds.
+// took minutes. The box shows lines this long unwrapped, a letter typed in
+// one costing milliseconds.
 constexpr qsizetype kMaxLineChars = 20000;
 
 // The notes file of the record's current patient: Folder, the patient key
@@ -66,9 +66,9 @@ struct WriteResult {
 };
 
 // Makes the file hold exactly text, each "\n" written as CR LF. An empty
-// note empties an existing file
-// and makes no new one. The file is replaced only once the new content is
-// completely written, so a failed write leaves the old note whole.
+// note empties an existing file and makes no new one. The file is replaced
+// only once the new content is completely written, so a failed write leaves
+// the old note whole.
 WriteResult Write(const QString& path, const QString& text);
 
 }  // namespace NotesFile
