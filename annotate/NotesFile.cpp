@@ -66,9 +66,11 @@ QString Decode(const QByteArray& bytes) {
     return AnsiText::FromWindows1252(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
+QByteArray Encode(const QString& text) { return QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8(); }
+
 WriteResult Write(const QString& path, const QString& text) {
     if (text.isEmpty() && !QFileInfo::exists(path)) return {true, {}};
-    const AtomicFile::Result saved = AtomicFile::Replace(path, QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8());
+    const AtomicFile::Result saved = AtomicFile::Replace(path, Encode(text));
     if (saved.written) return {true, {}};
     return {false, QStringLiteral("The note could not be saved in %1 (%2).")
                        .arg(QDir::toNativeSeparators(path), saved.error)};

@@ -60,6 +60,9 @@ QString WithNewlines(const QString& text);
 // bytes are valid UTF-8, else Windows-1252.
 QString Decode(const QByteArray& bytes);
 
+// The bytes a note is written as: UTF-8, each "\n" as CR LF.
+QByteArray Encode(const QString& text);
+
 struct WriteResult {
     bool written = false;
     QString error;  // one message naming the file; empty when written

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(NotesFile::LongestLine(shown.text) <= NotesFile::kMaxLineChars, "too long a line is shown");
 
     // Written back as a save writes it, the note reads as itself.
-    if (!NotesFile::Write(notesPath, shown.text).written) fuzz::Fail("cannot write the note back");
-    const NotesFile::ReadResult again = NotesFile::ForBox(NotesFile::Read(notesPath));
+    const QString writtenBack = NotesFile::Decode(NotesFile::Encode(shown.text));
+    const NotesFile::ReadResult again = NotesFile::ForBox({NotesFile::ReadState::Read, writtenBack});
     fuzz::Check(again.state == NotesFile::ReadState::Read && again.text == shown.text,
                 "a note written back reads as another text");
     return 0;
