@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace NotesFile {
 
 QString PathFor(const WindowRec& rec) {
@@ -29,6 +31,30 @@ ReadResult Read(const QString& path) {
     }
 }
 
+ReadResult ForBox(ReadResult read) {
+    read.text = WithNewlines(read.text);
+    if (LongestLine(read.text) > kMaxLineChars) return {ReadState::Unreadable, {}};
+    return read;
+}
+
+qsizetype LongestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
+QString WithNewlines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
 QString Decode(const QByteArray& bytes) {
     // A byte order mark stays part of the note, so a note that is saved
     // again leaves its file as it was.
@@ -39,11 +65,13 @@ QString Decode(const QByteArray& bytes) {
     return AnsiText::FromCodePage(view, AnsiText::DetectCodePage(view));
 }
 
+QByteArray Encode(const QString& text) { return QString(text).replace(u'\n', QStringLiteral("\r\n")).toUtf8(); }
+
 WriteResult Write(const QString& path, const QString& text) {
     if (text.isEmpty() && !QFileInfo::exists(path)) return {true, {}};
-    const AtomicFile::Result saved = AtomicFile::Replace(path, text.toUtf8());
+    const AtomicFile::Result saved = AtomicFile::Replace(path, Encode(text));
     if (saved.written) return {true, {}};
-    return {false, QStringLiteral("The note could not be saved in %1 (%2). It stays in the Notes box.")
+    return {false, QStringLiteral("The note could not be saved in %1 (%2).")
                        .arg(QDir::toNativeSeparators(path), saved.error)};
 }
 

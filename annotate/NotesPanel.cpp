@@ -8,7 +8,10 @@
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QTextBlock>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -19,6 +22,11 @@ namespace {
 constexpr double kText1Left = 30;
 constexpr double kText1Top = 60;
 constexpr double kText1Height = 3975;
+
+// Lines up to this long are wrapped: a wrapped line without blanks is laid
+// out in time that grows with the square of its length, a few milliseconds
+// at this length.
+constexpr qsizetype kLongestWrappedLine = 10000;
 
 int PixelsX(double twips) { return Numbers::RoundToInt32(twips / TwipsPerPixelX); }
 int PixelsY(double twips) { return Numbers::RoundToInt32(twips / TwipsPerPixelY); }
@@ -35,6 +43,7 @@ ctlNotes::ctlNotes(QWidget* parent) : QWidget(parent) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setProperty("Tag", QStringLiteral("NoLang"));
     Text1->installEventFilter(this);
+    connect(Text1->document(), &QTextDocument::contentsChange, this, &ctlNotes::Text1_ContentsChange);
     Bind(QString(), QString());
 }
 
@@ -53,50 +62,182 @@ QString ctlNotes::NoteText() const {
 }
 
 bool ctlNotes::SaveNotes() {
-    if (NotesFile.isEmpty()) return true;
-    const QString text = NoteText();
-    if (text == fileText_) return true;  // not changed since read or written
-    const NotesFile::WriteResult result = NotesFile::Write(NotesFile, text);
-    if (!result.written) {
-        TellWriteFailedOnce(result.error);
-        return false;
+    // A question of the panel's own took the focus from the box: the save
+    // that asked goes on once it is answered.
+    if (asking_) return true;
+    RetryHeldNotes();
+    QString error;
+    if (SaveShownNote(&error) != Saved::Failed) return true;
+    TellWriteFailedOnce(error);
+    return false;
+}
+
+void ctlNotes::SaveNotesAtClose() {
+    QString error;
+    Note note;
+    if (ShownNoteEdited(&note) && SaveShownNote(&error) == Saved::Failed) {
+        note.onDisc = shown_.onDisc;
+        held_[NotesFile] = note;
     }
-    fileText_ = text;
-    failureReported_ = false;
-    return true;
+    RetryHeldNotes();
+    Bind(QString(), QString());
+    if (held_.empty()) return;
+    QString prompt = QStringLiteral("The notes of these patients could not be saved:\r\n");
+    for (const auto& [path, unsaved] : held_) {
+        prompt += QStringLiteral("\r\n%1 (%2)").arg(QFileInfo(path).completeBaseName(), QDir::toNativeSeparators(path));
+    }
+    MsgBox::Show({window(), prompt, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
+    held_.clear();
 }
 
 void ctlNotes::LoadNotes(const QString& Fname) {
     // A window without an image shows no note; its record may still name a
     // patient, whose note is then read again below. The note shown is saved
-    // first, also typing in the note of the same file; a note that cannot be
-    // written keeps the box and its file.
+    // first, also typing in the note of the same file.
     const bool unbind = !ActiveWindowHoldsImage();
-    if ((NotesFile != Fname || unbind) && !SaveNotes()) return;
+    if (NotesFile != Fname || unbind) LeaveShownNote();
     if (unbind) Bind(QString(), QString());
     if (Fname.isEmpty() || Fname == NotesFile) return;
-    const NotesFile::ReadResult read = NotesFile::Read(Fname);
+    ShowNoteOf(Fname);
+}
+
+void ctlNotes::ShowNoteOf(const QString& path) {
+    const auto held = held_.find(path);
+    if (held != held_.end()) {
+        Bind(path, held->second.text);
+        shown_ = held->second;
+        held_.erase(held);
+        failureReported_ = true;  // the user chose to keep it knowing so
+        return;
+    }
+    const NotesFile::ReadResult onDisc = NotesFile::Read(path);
+    const NotesFile::ReadResult read = NotesFile::ForBox(onDisc);
     if (read.state == NotesFile::ReadState::Unreadable) {
         Bind(QString(), QString());
+        return;
+    }
+    Bind(path, read.text);
+    shown_.onDisc = onDisc;
+}
+
+void ctlNotes::LeaveShownNote() {
+    RetryHeldNotes();
+    Note note;
+    if (!ShownNoteEdited(&note)) return;
+    QString error;
+    if (SaveShownNote(&error) != Saved::Failed) return;
+    // Held before the question, with the box already empty: the question
+    // takes the focus from the box, whose save must not try this note again.
+    const QString path = NotesFile;
+    note.onDisc = shown_.onDisc;  // as the save found it
+    held_[path] = note;
+    Bind(QString(), QString());
+    if (keepTrying_.count(path) != 0) return;
+    const QString prompt =
+        QStringLiteral("%1\r\n\r\nKeep the note and try again at every later save and at close? "
+                       "No discards it.")
+            .arg(error);
+    if (Ask(prompt)) {
+        keepTrying_.insert(path);
     } else {
-        Bind(Fname, read.text);
+        held_.erase(path);
+    }
+}
+
+bool ctlNotes::ShownNoteEdited(Note* note) const {
+    if (NotesFile.isEmpty()) return false;
+    *note = shown_;
+    note->text = NoteText();
+    return note->text != shown_.fileText;
+}
+
+ctlNotes::Saved ctlNotes::SaveShownNote(QString* error) {
+    Note note;
+    if (!ShownNoteEdited(&note)) return Saved::Written;
+    const Saved saved = Write(NotesFile, note, error);
+    shown_.onDisc = note.onDisc;
+    if (saved == Saved::Written) {
+        shown_.fileText = note.text;
+        failureReported_ = false;
+    } else if (saved == Saved::KeptOnDisc) {
+        // The user kept the other copy's note: the box shows it.
+        const QString path = NotesFile;
+        Bind(QString(), QString());
+        ShowNoteOf(path);
+    }
+    return saved;
+}
+
+ctlNotes::Saved ctlNotes::Write(const QString& path, Note& note, QString* error) {
+    const NotesFile::ReadResult onDisc = NotesFile::Read(path);
+    if (!(onDisc == note.onDisc)) {
+        const QString prompt = QStringLiteral("The note in %1 was changed by another program since it was read.\r\n\r\n"
+                                              "Replace it with the note of this program? No keeps the note in the file.")
+                                   .arg(QDir::toNativeSeparators(path));
+        if (!Ask(prompt)) return Saved::KeptOnDisc;
+        note.onDisc = onDisc;  // the user agreed to replace this one
+    }
+    const NotesFile::WriteResult written = NotesFile::Write(path, note.text);
+    if (!written.written) {
+        *error = written.error;
+        return Saved::Failed;
+    }
+    note.onDisc = NotesFile::Read(path);
+    keepTrying_.erase(path);
+    return Saved::Written;
+}
+
+void ctlNotes::RetryHeldNotes() {
+    for (auto held = held_.begin(); held != held_.end();) {
+        QString error;
+        if (Write(held->first, held->second, &error) == Saved::Failed) {
+            ++held;
+        } else {
+            keepTrying_.erase(held->first);
+            held = held_.erase(held);
+        }
     }
 }
 
 void ctlNotes::Bind(const QString& path, const QString& text) {
     NotesFile = path;
+    Text1->setLineWrapMode(NotesFile::LongestLine(text) > kLongestWrappedLine ? QPlainTextEdit::NoWrap
+                                                                              : QPlainTextEdit::WidgetWidth);
     Text1->setPlainText(text);
-    // As the box holds it (a CR LF of a file written on Windows reads back
-    // as "\n"), so that a note only looked at is not written.
-    fileText_ = NoteText();
+    // As the box holds it, so that a note only looked at is not written.
+    shown_ = Note{{}, NoteText(), {}};
     failureReported_ = false;
     Text1->setReadOnly(path.isEmpty());
+}
+
+// A long line typed or pasted turns wrapping off, which lays it out in time
+// that grows only with its length.
+void ctlNotes::Text1_ContentsChange(int position, int, int added) {
+    if (Text1->lineWrapMode() == QPlainTextEdit::NoWrap) return;
+    const QTextDocument* document = Text1->document();
+    const QTextBlock last = document->findBlock(position + added);
+    for (QTextBlock block = document->findBlock(position); block.isValid(); block = block.next()) {
+        if (block.length() > kLongestWrappedLine) {
+            Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+            return;
+        }
+        if (block == last) return;
+    }
+}
+
+bool ctlNotes::Ask(const QString& prompt) {
+    asking_ = true;
+    const MsgBox::Answer answer = MsgBox::Show(
+        {window(), prompt, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Vantorel")});
+    asking_ = false;
+    return answer == MsgBox::Answer::Yes;
 }
 
 void ctlNotes::TellWriteFailedOnce(const QString& message) {
     if (failureReported_) return;
     failureReported_ = true;  // before the message: it takes the focus from the box
-    MsgBox::Show({window(), message, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
+    const QString prompt = message + QStringLiteral(" It stays in the Notes box.");
+    MsgBox::Show({window(), prompt, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
 }
 
 void ctlNotes::Text1_GotFocus() { NotesFocused = true; }

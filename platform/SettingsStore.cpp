@@ -4,12 +4,46 @@
 
 #include <QSettings>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
-QSettings& Store() {
-    // One store for the run; QSettings writes changes back on its own.
-    static QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantorel"));
+std::unique_ptr<QSettings> NewStore() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantorel"));
+}
+
+std::unique_ptr<QSettings>& StoreHolder() {
+    static std::unique_ptr<QSettings> settings = NewStore();
     return settings;
+}
+
+QSettings& Store() { return *StoreHolder(); }
+
+bool failureTold = false;  // since the last save that was written
+
+SettingsStore::FailureTeller& Teller() {
+    static SettingsStore::FailureTeller teller;
+    return teller;
+}
+
+// Writes the store's changes to its file. A store keeps the first error it
+// met for good, so after a failure it is replaced by a new one (changes not
+// yet written are held for the file by Qt while any store of it is open, so
+// the new one is made before the old one goes): the next save then shows
+// whether the file can be written again.
+void WriteStore() {
+    QSettings& store = Store();
+    store.sync();
+    if (store.status() == QSettings::NoError) {
+        failureTold = false;
+        return;
+    }
+    const QString path = store.fileName();
+    StoreHolder() = NewStore();
+    if (failureTold || !Teller()) return;
+    failureTold = true;
+    Teller()(path);
 }
 
 QString KeyPath(const QString& key) { return QStringLiteral("Settings/") + key; }
@@ -17,6 +51,8 @@ QString KeyPath(const QString& key) { return QStringLiteral("Settings/") + key; 
 }  // namespace
 
 namespace SettingsStore {
+
+FailureTeller SetFailureTeller(FailureTeller teller) { return std::exchange(Teller(), std::move(teller)); }
 
 QString GetText(const QString& key, const QString& defaultValue) {
     const QVariant value = Store().value(KeyPath(key));
@@ -49,7 +85,7 @@ int GetInt(const QString& key, int defaultValue) {
 
 void SaveText(const QString& key, const QString& value) {
     Store().setValue(KeyPath(key), value);
-    Store().sync();
+    WriteStore();
 }
 
 void SaveBool(const QString& key, bool value) { SaveText(key, BoolText(value)); }

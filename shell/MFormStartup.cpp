@@ -14,6 +14,7 @@
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "platform/SettingsStore.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "shell/CommandLine.h"
@@ -186,9 +187,18 @@ void QuickGuideStage(MForm& form) {
     RunStartupDialog(form, StartupDialogs::kQuickGuideStage, StartupDialogs::ShowQuickGuide);
 }
 
+// The settings are written at every change and at close; a file that cannot
+// be written is told, as any failed save is.
+void TellSettingsNotSaved(const QString& path) {
+    MsgBox::Show({QApplication::activeWindow(),
+                  QStringLiteral("The settings could not be saved in %1.").arg(QDir::toNativeSeparators(path)),
+                  MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
+}
+
 }  // namespace
 
 void MForm::Form_Load() {
+    SettingsStore::SetFailureTeller(TellSettingsNotSaved);
     TempFolder = PrivateTempFolder();
     NewLine = QStringLiteral("\r\n");
     TwipsPerPixelX = static_cast<float>(Twips::ScreenTwipsPerPixelX());
@@ -270,7 +280,7 @@ void MForm::Form_Load() {
 void MForm::Form_Resize() { ResizeAll(); }
 
 void MForm::Form_QueryUnload() {
-    ctlNotes1->SaveNotes();
+    ctlNotes1->SaveNotesAtClose();
     const int state = isMinimized() ? 1 : (isMaximized() || isFullScreen()) ? 2 : 0;
     StartupSettings::SaveWindowState(state);
     if (state == 0) {

@@ -209,7 +209,7 @@ const Row kRows[] = {
          ::chmod(Native(f.patients).constData(), 0555);
      },
      true},
-    {"NotesOfOneLongLine", "the notes box's bound on long lines",
+    {"NotesOfOneLongLine", nullptr,
      [](Folders& f) { Put(f.patients + "/ABC.txt", QByteArray(1000 * 1000, 'a')); }},
     {"MeasurementOfOneLongText", nullptr,
      [](Folders& f) {

@@ -43,21 +43,56 @@ TEST(NotesPath, IsThePatientFolderAndKeyWhenAPatientIsNamed) {
     EXPECT_EQ(NotesFile::PathFor(WindowRec{}), "");  // a window that never held a patient
 }
 
-TEST_F(NotesFiles, HoldExactlyTheNoteWritten) {
-    const QString notes[] = {
-        "short",
-        "Two lines\nand a third\n\nafter a blank one\n",
-        "Größe 40 mm – Kontrolle ✓, no-break\u00A0space, 日本",
-        "  leading and trailing blanks  ",
-        "x",
+TEST_F(NotesFiles, HoldExactlyTheNoteWrittenWithWindowsLineEnds) {
+    const struct { QString note; QByteArray bytes; } cases[] = {
+        {"short", "short"},
+        {"Two lines\nand a third\n\nafter a blank one\n", "Two lines\r\nand a third\r\n\r\nafter a blank one\r\n"},
+        {"Größe 40 mm – Kontrolle ✓, no-break\u00A0space, 日本", "Größe 40 mm – Kontrolle ✓, no-break\u00A0space, 日本"},
+        {"  leading and trailing blanks  ", "  leading and trailing blanks  "},
+        {"\n", "\r\n"},
     };
-    for (const QString& note : notes) {
-        const NotesFile::WriteResult written = NotesFile::Write(Path(), note);
+    for (const auto& c : cases) {
+        const NotesFile::WriteResult written = NotesFile::Write(Path(), c.note);
         ASSERT_TRUE(written.written) << written.error.toStdString();
-        EXPECT_EQ(Content(Path()), note.toUtf8());
-        const NotesFile::ReadResult read = NotesFile::Read(Path());
+        EXPECT_EQ(Content(Path()), c.bytes);
+        const NotesFile::ReadResult read = NotesFile::ForBox(NotesFile::Read(Path()));
         EXPECT_EQ(read.state, NotesFile::ReadState::Read);
-        EXPECT_EQ(read.text, note);
+        EXPECT_EQ(read.text, c.note);
+    }
+}
+
+TEST_F(NotesFiles, EveryLineEndReadsAsALineBreak) {
+    const struct { const char* what; QByteArray bytes; } cases[] = {
+        {"CR LF", "one\r\ntwo\r\n\r\nfour"},
+        {"LF", "one\ntwo\n\nfour"},
+        {"CR", "one\rtwo\r\rfour"},
+        {"mixed", "one\r\ntwo\r\nfour"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Put(Path(), c.bytes));
+        const NotesFile::ReadResult read = NotesFile::ForBox(NotesFile::Read(Path()));
+        EXPECT_EQ(read.state, NotesFile::ReadState::Read) << c.what;
+        EXPECT_EQ(read.text, std::string(c.what) == "mixed" ? "one\ntwo\nfour" : "one\ntwo\n\nfour") << c.what;
+    }
+}
+
+// A line the box would take long to lay out is not shown, however short the
+// file is; many short lines are.
+TEST_F(NotesFiles, ANoteWithAVeryLongLineIsNotReadForTheBox) {
+    const struct { const char* what; QByteArray bytes; NotesFile::ReadState state; } cases[] = {
+        {"the longest line shown", QByteArray(NotesFile::kMaxLineChars, 'a') + "\r\nb", NotesFile::ReadState::Read},
+        {"one character more", "b\n" + QByteArray(NotesFile::kMaxLineChars + 1, 'a'), NotesFile::ReadState::Unreadable},
+        {"a megabyte on one line", QByteArray(1000000, 'a'), NotesFile::ReadState::Unreadable},
+        {"a megabyte of short lines", QByteArray(1000000 / 10, 'x').replace("x", "a short l\n"),
+         NotesFile::ReadState::Read},
+        {"multi-byte characters counted as characters",
+         QByteArray("\xC3\xA4").repeated(NotesFile::kMaxLineChars), NotesFile::ReadState::Read},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Put(Path(), c.bytes));
+        const NotesFile::ReadResult read = NotesFile::ForBox(NotesFile::Read(Path()));
+        EXPECT_EQ(read.state, c.state) << c.what;
+        if (c.state == NotesFile::ReadState::Unreadable) EXPECT_TRUE(read.text.isEmpty()) << c.what;
     }
 }
 

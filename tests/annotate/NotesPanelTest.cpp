@@ -6,16 +6,21 @@
 #include "platform/SettingsStore.h"
 #include "shell/MenuServices.h"
 #include "tests/annotate/TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/viewer/PatientFolderFixture.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -98,7 +103,7 @@ TEST_F(NotesPanel, TakingAnotherPatientWritesTheOldNoteAndShowsTheNewOne) {
     EXPECT_FALSE(QFile::exists(NotesOf("ABC")));  // typing alone does not save
     TakePatient(kXY);
 
-    EXPECT_EQ(Content(NotesOf("ABC")), QString("Line one\nGröße 40 mm ✓").toUtf8());
+    EXPECT_EQ(Content(NotesOf("ABC")), QString("Line one\r\nGröße 40 mm ✓").toUtf8());
     EXPECT_EQ(notes_->NotesFile, NotesOf("XY"));
     EXPECT_EQ(Shown(), "Xaver's note\nsecond line");
 
@@ -218,31 +223,152 @@ TEST_F(NotesPanel, ANoteThatCannotBeReadLeavesTheBoxEmptyAndBoundToNoFile) {
     EXPECT_TRUE(QFileInfo(NotesOf("XY")).isDir());
 }
 
-TEST_F(NotesPanel, ANoteThatCannotBeWrittenStaysAndTheUserIsToldOnce) {
-    MessageRecorder messages;
+// A full disc: the notes file cannot be written, while it stays as read
+// (as in a read-only folder, which a privileged user could still write).
+TEST_F(NotesPanel, ANoteThatCannotBeWrittenIsHeldForItsPatientWhenTheUserSaysSo) {
+    MessageRecorder messages(MsgBox::Answer::Yes);
     ASSERT_TRUE(Put(NotesOf("XY"), "Xaver"));
     TakePatient(kABC);
-    // The notes file cannot be made any more: a folder took its name.
-    ASSERT_TRUE(QDir(Folder()).mkdir("ABC.txt"));
+    std::optional<FileSizeLimit> full(4);
+    ASSERT_TRUE(full->Active());
     Type("keep me");
 
     TakePatient(kXY);
     ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(messages.seen[0].buttons, MsgBox::Buttons::YesNo);
     EXPECT_TRUE(messages.seen[0].prompt.contains(QDir::toNativeSeparators(NotesOf("ABC"))));
-    EXPECT_EQ(Shown(), "keep me");
-    EXPECT_EQ(notes_->NotesFile, NotesOf("ABC"));
-
-    QTest::mouseClick(form_->Slika[1], Qt::LeftButton);  // leaving the box tries again
-    TakePatient(kMNO);
-    EXPECT_EQ(messages.seen.size(), 1u);
-    EXPECT_EQ(Shown(), "keep me");
-
-    ASSERT_TRUE(QDir(Folder()).rmdir("ABC.txt"));
-    CurWindow = 0;
-    TakePatient(kXY);
-    EXPECT_EQ(Content(NotesOf("ABC")), "keep me");
+    // The box shows the active patient's note, never the one left behind.
     EXPECT_EQ(Shown(), "Xaver");
+    EXPECT_EQ(notes_->NotesFile, NotesOf("XY"));
+
+    TakePatient(kABC);  // the held note comes back with its patient
+    EXPECT_EQ(Shown(), "keep me");
+    Type(" and more");
+    TakePatient(kMNO);  // kept once: not asked again
     EXPECT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(Shown(), "");
+
+    full.reset();
+    Type("Mona");
+    TakePatient(kXY);  // every save tries the held note again
+    EXPECT_EQ(Content(NotesOf("ABC")), "keep me and more");
+    EXPECT_EQ(Content(NotesOf("MNO")), "Mona");
+    form_->close();
+    EXPECT_EQ(messages.seen.size(), 1u);
+}
+
+TEST_F(NotesPanel, ANoteThatCannotBeWrittenIsDiscardedWhenTheUserSaysSo) {
+    MessageRecorder messages(MsgBox::Answer::No);
+    ASSERT_TRUE(Put(NotesOf("ABC"), "as it was"));
+    TakePatient(kABC);
+    {
+        const FileSizeLimit full(4);
+        Type(", let go");
+        TakePatient(kXY);
+    }
+    ASSERT_EQ(messages.seen.size(), 1u);
+
+    TakePatient(kABC);
+    EXPECT_EQ(Shown(), "as it was");
+    form_->close();
+    EXPECT_EQ(Content(NotesOf("ABC")), "as it was");
+    EXPECT_EQ(messages.seen.size(), 1u);
+}
+
+// Typing after the first failure was told, and a note held at a switch,
+// are both named when the program closes.
+TEST_F(NotesPanel, ClosingNamesEveryPatientWhoseNoteCouldNotBeSaved) {
+    MenuServices::Current().ChooseBmpFile = [](QWidget*, const QString&) { return QString(); };  // cancelled
+    MessageRecorder messages(MsgBox::Answer::Yes);
+    TakePatient(kMNO);
+    const FileSizeLimit full(4);
+    Type("Mona's");
+    TakePatient(kABC);  // asked, and held
+    Type("Anna's");
+    form_->findChild<QAction*>("mnuFile_2")->trigger();  // saving first fails: told
+    ASSERT_EQ(messages.seen.size(), 2u);
+    Type(" typed after the message");
+
+    form_->close();
+    ASSERT_EQ(messages.seen.size(), 3u);
+    const QString& told = messages.seen[2].prompt;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(NotesOf("ABC")))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(NotesOf("MNO")))) << told.toStdString();
+    EXPECT_FALSE(told.contains(QDir::toNativeSeparators(NotesOf("XY")))) << told.toStdString();
+}
+
+// Another copy of the program on the same folder wrote the note meanwhile.
+TEST_F(NotesPanel, ANoteChangedOnDiscSinceItWasReadIsReplacedOnlyWhenTheUserAgrees) {
+    const struct { MsgBox::Answer answer; QByteArray kept; } cases[] = {
+        {MsgBox::Answer::Yes, "first\r\nours"},
+        {MsgBox::Answer::No, "theirs"},
+    };
+    for (const auto& c : cases) {
+        MessageRecorder messages(c.answer);
+        ASSERT_TRUE(Put(NotesOf("ABC"), "first"));
+        TakePatient(kABC);
+        Type("\nours");
+        ASSERT_TRUE(Put(NotesOf("ABC"), "theirs"));
+
+        TakePatient(kXY);
+        ASSERT_EQ(messages.seen.size(), 1u);
+        EXPECT_EQ(messages.seen[0].buttons, MsgBox::Buttons::YesNo);
+        EXPECT_TRUE(messages.seen[0].prompt.contains(QDir::toNativeSeparators(NotesOf("ABC"))));
+        EXPECT_EQ(Content(NotesOf("ABC")), c.kept);
+
+        // A note this program wrote itself is replaced without a question.
+        TakePatient(kABC);
+        Type("!");
+        TakePatient(kXY);
+        EXPECT_EQ(Content(NotesOf("ABC")), c.kept + "!");
+        EXPECT_EQ(messages.seen.size(), 1u);
+        TakePatient(kMNO);
+    }
+}
+
+TEST_F(NotesPanel, ANoteIsShownAsItsLinesWhateverItsLineEndsAndOnlyAnEditWritesIt) {
+    const QByteArray files[] = {"one\r\ntwo", "one\ntwo", "one\rtwo"};
+    for (const QByteArray& bytes : files) {
+        ASSERT_TRUE(Put(NotesOf("ABC"), bytes));
+        TakePatient(kABC);
+        EXPECT_EQ(Shown(), "one\ntwo") << bytes.toStdString();
+        QTest::mouseClick(notes_->Text1->viewport(), Qt::LeftButton);
+        TakePatient(kXY);
+        EXPECT_EQ(Content(NotesOf("ABC")), bytes);  // only looked at
+        TakePatient(kABC);
+        Type("\nthree");
+        TakePatient(kXY);
+        EXPECT_EQ(Content(NotesOf("ABC")), "one\r\ntwo\r\nthree");
+    }
+}
+
+// One line of a megabyte took minutes to lay out, again for every letter.
+TEST_F(NotesPanel, ANoteWithALineTooLongToShowIsNeitherShownNorWrittenOver) {
+    const QByteArray huge(1000000, 'a');
+    ASSERT_TRUE(Put(NotesOf("XY"), huge));
+    TakePatient(kXY);
+    EXPECT_EQ(notes_->NotesFile, "");
+    EXPECT_EQ(Shown(), "");
+    Type("typed over it");
+    TakePatient(kABC);
+    EXPECT_EQ(Content(NotesOf("XY")), huge);
+}
+
+// Long lines the box does show, read or pasted, are not wrapped.
+TEST_F(NotesPanel, LongLinesAreShownWholeWithoutWrapping) {
+    const QString line(15000, u'a');
+    ASSERT_TRUE(Put(NotesOf("XY"), "short\r\n" + line.toLatin1()));
+    TakePatient(kXY);
+    EXPECT_EQ(Shown(), "short\n" + line);
+    EXPECT_EQ(notes_->Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    TakePatient(kABC);
+    EXPECT_EQ(notes_->Text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    Type("short");
+    QApplication::clipboard()->setText(line);
+    QTest::keyClick(notes_->Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "short" + line);
+    EXPECT_EQ(notes_->Text1->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 }  // namespace

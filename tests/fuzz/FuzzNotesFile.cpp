@@ -2,8 +2,9 @@
 // written as the notes file and read the way the notes panel reads it.
 //
 // Findings besides crashes and sanitizer reports: a small regular file that
-// is not read as its decoded bytes; a note that, written back as a save
-// writes it, reads as another text.
+// is not read as its decoded bytes; a note shown in the box with a CR or a
+// line over the limit; a shown note that, written back as a save writes it,
+// reads as another text.
 #include "annotate/NotesFile.h"
 #include "tests/fuzz/FuzzScratch.h"
 
@@ -20,7 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(read.state == NotesFile::ReadState::Read, "a small regular file was not read");
     fuzz::Check(read.text == NotesFile::Decode(bytes), "the note is not the file's decoded bytes");
 
-    // Written back (the bytes a save writes), the note reads as itself.
-    fuzz::Check(NotesFile::Decode(read.text.toUtf8()) == read.text, "a note written back reads as another text");
+    const NotesFile::ReadResult shown = NotesFile::ForBox(read);
+    if (shown.state != NotesFile::ReadState::Read) return 0;
+    fuzz::Check(!shown.text.contains(u'\r'), "a line end is shown as a CR");
+    fuzz::Check(NotesFile::LongestLine(shown.text) <= NotesFile::kMaxLineChars, "too long a line is shown");
+
+    // Written back as a save writes it, the note reads as itself.
+    const QString writtenBack = NotesFile::Decode(NotesFile::Encode(shown.text));
+    const NotesFile::ReadResult again = NotesFile::ForBox({NotesFile::ReadState::Read, writtenBack});
+    fuzz::Check(again.state == NotesFile::ReadState::Read && again.text == shown.text,
+                "a note written back reads as another text");
     return 0;
 }

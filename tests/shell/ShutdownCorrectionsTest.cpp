@@ -2,6 +2,9 @@
 // destroyed, and the signals by which the system ends the program.
 #include "tests/support/MainWindowFixture.h"
 
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/MessageRecorder.h"
+
 #include "platform/PictureBox.h"
 #include "platform/TerminationSignals.h"
 
@@ -86,6 +89,33 @@ TEST_F(ShutdownCorrections, ATerminationSignalClosesTheWindowTheNormalWay) {
         form_.reset();
     }
     QApplication::setQuitOnLastWindowClosed(true);
+}
+
+// A full disc at close: the many settings saved then are told about once,
+// and a save that is written again ends the silence for a later failure.
+TEST_F(ShutdownCorrections, SettingsThatCannotBeWrittenAreToldOnce) {
+    MessageRecorder messages;
+    const QString settingsFile = QDir::toNativeSeparators(RawSettings().fileName());
+    {
+        const FileSizeLimit full(16);
+        ASSERT_TRUE(full.Active());
+        form_->close();
+    }
+    ASSERT_EQ(messages.seen.size(), 1u);
+    EXPECT_TRUE(messages.seen[0].prompt.contains(settingsFile)) << messages.seen[0].prompt.toStdString();
+
+    form_ = std::make_unique<MForm>();
+    form_->Form_Load();
+    form_->Timer2->stop();
+    form_->close();  // written now: nothing to tell
+    EXPECT_EQ(messages.seen.size(), 1u);
+    EXPECT_EQ(StoredText("MainState"), "0");
+    {
+        const FileSizeLimit full(16);
+        form_->show();
+        form_->close();
+    }
+    EXPECT_EQ(messages.seen.size(), 2u);
 }
 
 TEST(ProgramTermination, SigtermEndsTheProgramWithItsSettingsSavedAndItsTemporaryFolderGone) {
