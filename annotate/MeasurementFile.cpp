@@ -63,8 +63,12 @@ std::optional<MeasurementNotation::ReadResult> Read(const QString& imagePath, do
     const RegularFile::Contents file =
         RegularFile::Read(path, static_cast<qint64>(MeasurementNotation::kMaxFileBytes));
     // Gone since it was found, not a regular file, too large or unreadable:
-    // a file that fails at its start.
-    if (file.outcome != RegularFile::Outcome::Read) return MeasurementNotation::ReadResult{};
+    // a file that fails at its start, told apart only when it is too large.
+    if (file.outcome != RegularFile::Outcome::Read) {
+        MeasurementNotation::ReadResult failed;
+        if (file.outcome == RegularFile::Outcome::TooLarge) failed.end = MeasurementNotation::ReadEnd::TooLarge;
+        return failed;
+    }
     return MeasurementNotation::Read(std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())),
                                      windowWidth);
 }

@@ -6,6 +6,7 @@
 #include "annotate/FavoritesFile.h"
 #include "platform/FolderTree.h"
 #include "platform/SettingsStore.h"
+#include "shell/Keyboard.h"
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
 #include "tests/viewer/NavigationFixture.h"
@@ -70,8 +71,11 @@ protected:
         ASSERT_EQ(CurWindow, window);
     }
 
+    // A stroke, and the wait a key that acts on its release takes to tell
+    // the stroke from a held key's repeat.
     void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(form().windowHandle(), key, modifiers);
+        QTest::qWait(KeyPreview::kRepeatWaitMs + 5);
     }
 
     // The line of depth p (mm) in window w: the window's centre and spacing
