@@ -14,6 +14,7 @@
 #include "viewer/OpenFormDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +77,7 @@ protected:
     void Stroke(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(form().windowHandle(), key, modifiers);
         QTest::qWait(KeyPreview::kRepeatWaitMs + 5);
+        QApplication::processEvents();  // the wait has passed: a waiting release acts now
     }
 
     // The line of depth p (mm) in window w: the window's centre and spacing
