@@ -1,5 +1,7 @@
 #include "annotate/AnnotateState.h"
 
+#include "annotate/MeasurementFile.h"
+
 int16_t MType = 0;
 int32_t MColor = 255;
 DrawingFont CurFont;
@@ -12,4 +14,5 @@ void ResetAnnotateState() {
     CurFont = DrawingFont();
     CurLineWidth = 1;
     CurFontTransparent = 1;
+    MeasurementFile::ForgetWindowFiles();
 }

@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+
 namespace MeasurementFile {
 
 namespace {
@@ -122,6 +125,16 @@ SaveResult Save(const QString& imagePath, float dispOffset, float dispScale, con
     result.error = QStringLiteral("The measurements could not be saved to \"%1\" (%2).")
                        .arg(QDir::toNativeSeparators(result.path), written.error);
     return result;
+}
+
+std::optional<Known>& WindowKnown(int window) {
+    static std::array<std::optional<Known>, 4> known;
+    // Callers hold a checked window index; any other still lands in range.
+    return known[static_cast<size_t>(std::clamp(window, 0, 3))];
+}
+
+void ForgetWindowFiles() {
+    for (int window = 0; window < 4; ++window) WindowKnown(window).reset();
 }
 
 }  // namespace MeasurementFile

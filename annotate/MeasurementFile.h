@@ -61,6 +61,12 @@ struct Reading {
 };
 Reading ReadKnown(const QString& imagePath, double windowWidth);
 
+// What each image window (0 to 3) last learnt of its image's measurement
+// file, by reading or saving it; nullopt before either. Part of the
+// program's global state: ResetAnnotateState forgets it.
+std::optional<Known>& WindowKnown(int window);
+void ForgetWindowFiles();
+
 // The question to ask before a window's shapes replace the file at path,
 // which is now in state `now`; known is what the window knows of its
 // image's file, nullptr when it did not read it. Empty when nothing can be

@@ -18,15 +18,10 @@ namespace {
 
 constexpr int kImageWindows = 4;
 
-// What each window last learnt of its image's measurement file, by reading
-// or saving it; a save checks it against the file on disc so that nothing
-// the window did not take in is replaced without asking.
-std::array<std::optional<MeasurementFile::Known>, kImageWindows> g_known;
-
 // What window index knows of the measurement file of imagePath; nullptr
 // when its image was loaded without reading the file (the view option off).
 const MeasurementFile::Known* KnownFile(int index, const QString& imagePath) {
-    const std::optional<MeasurementFile::Known>& known = g_known[static_cast<size_t>(index)];
+    const std::optional<MeasurementFile::Known>& known = MeasurementFile::WindowKnown(index);
     if (!ShowRelated || !known || known->imagePath != imagePath) return nullptr;
     return &*known;
 }
@@ -54,7 +49,7 @@ void SaveMeasurement(MForm& form) {
         return;
     }
     // The file now holds this window's shapes, read whole as it were.
-    g_known[static_cast<size_t>(CurWindow)] =
+    MeasurementFile::WindowKnown(CurWindow) =
         MeasurementFile::Known{imagePath, MeasurementFile::StateOf(result.path), MeasurementNotation::ReadEnd::Whole};
 }
 
@@ -64,7 +59,7 @@ void ReadMeasurementFile(MForm& form, int16_t index) {
     const QString name = CurrentImageName(rec);
     if (name.isEmpty()) return;
     MeasurementFile::Reading reading = MeasurementFile::ReadKnown(rec.Folder + name, form.Slika[index]->ScaleWidth());
-    g_known[static_cast<size_t>(index)] = reading.known;
+    MeasurementFile::WindowKnown(index) = reading.known;
     std::optional<MeasurementNotation::ReadResult>& read = reading.result;
     if (!read) return;
     ShapeList& shapes = WindowLines[index];
