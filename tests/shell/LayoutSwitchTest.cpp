@@ -222,6 +222,12 @@ void DrawnLine(RoundTripPictures&, MForm& form) {
     QTest::mouseRelease(form.Slika[0], Qt::RightButton, {}, QPoint(300, 200));
     EXPECT_EQ(WindowLines[0].size(), 1u);
 }
+void DrawnLineUndone(RoundTripPictures& test, MForm& form) {
+    DrawnLine(test, form);
+    form.DoCommand(0);
+    EXPECT_TRUE(WindowLines[0].empty());
+}
+void SavedMeasurementsSwitched(RoundTripPictures&, MForm& form) { form.ToggleOption(0, false); }
 
 INSTANTIATE_TEST_SUITE_P(Changes, RoundTripPictures,
                          ::testing::Values(ChangeWhileEnlarged{"nothing", Nothing},
@@ -229,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(Changes, RoundTripPictures,
                                            ChangeWhileEnlarged{"smoothing", Smoothing},
                                            ChangeWhileEnlarged{"preset", Preset},
                                            ChangeWhileEnlarged{"next_image", NextImage},
-                                           ChangeWhileEnlarged{"drawn_line", DrawnLine}),
+                                           ChangeWhileEnlarged{"drawn_line", DrawnLine},
+                                           ChangeWhileEnlarged{"drawn_line_undone", DrawnLineUndone},
+                                           ChangeWhileEnlarged{"saved_measurements_switched",
+                                                               SavedMeasurementsSwitched}),
                          [](const ::testing::TestParamInfo<ChangeWhileEnlarged>& info) {
                              return std::string(info.param.what);
                          });
