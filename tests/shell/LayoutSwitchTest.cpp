@@ -161,4 +161,86 @@ TEST_F(LayoutSwitch, ADragInProgressIsDroppedSoItsReleaseCommitsNothing) {
     EXPECT_FALSE(form().RightPressAccepted[1]);
 }
 
+// Whatever changes while one window is shown, going back to four windows
+// shows in every window what a fresh redraw of it draws now: no window keeps
+// a picture of inputs that have changed, and window 0, whose library slot
+// held the enlarged image, shows its own file again.
+class RoundTripPictures;
+struct ChangeWhileEnlarged {
+    const char* what;
+    void (*change)(RoundTripPictures& test, MForm& form);
+};
+
+class RoundTripPictures : public LayoutSwitch, public ::testing::WithParamInterface<ChangeWhileEnlarged> {
+public:
+    void StrokeKey(Qt::Key key) { Stroke(key); }
+
+protected:
+    void WaitForRedrawPass() {
+        QTRY_VERIFY(!form().Timer1->isActive());
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(RoundTripPictures, GoingBackShowsWhatAFreshRedrawDraws) {
+    OpenFourWindows();
+    Activate(2);
+    Stroke(Qt::Key_F1);
+    ASSERT_EQ(WindowCount, 1);
+    WaitForRedrawPass();
+
+    GetParam().change(*this, form());
+    WaitForRedrawPass();
+
+    Stroke(Qt::Key_F1);
+    ASSERT_EQ(WindowCount, 4);
+    WaitForRedrawPass();
+    std::array<QImage, 4> shown;
+    for (int i = 0; i < 4; ++i) shown[i] = form().Slika[i]->Image().copy();
+
+    for (int i = 0; i < 4; ++i) {
+        form().Promeni(static_cast<int16_t>(i), false);
+        EXPECT_TRUE(shown[i] == form().Slika[i]->Image()) << "window " << i;
+    }
+}
+
+void Nothing(RoundTripPictures&, MForm&) {}
+void TextOverlay(RoundTripPictures&, MForm& form) { form.ToggleTextOverlay(); }
+void Smoothing(RoundTripPictures&, MForm& form) { form.ToggleOption(1, false); }
+void Preset(RoundTripPictures&, MForm& form) {
+    form.ResetPresets();
+    form.DoCommand(12);
+}
+void NextImage(RoundTripPictures& test, MForm&) {
+    test.StrokeKey(Qt::Key_Right);
+    EXPECT_EQ(WinRecs[0].CurImage, 1);
+}
+void DrawnLine(RoundTripPictures&, MForm& form) {
+    MType = 0;  // line
+    QTest::mousePress(form.Slika[0], Qt::RightButton, {}, QPoint(30, 40));
+    QTest::mouseMove(form.Slika[0], QPoint(300, 200));
+    QTest::mouseRelease(form.Slika[0], Qt::RightButton, {}, QPoint(300, 200));
+    EXPECT_EQ(WindowLines[0].size(), 1u);
+}
+void DrawnLineUndone(RoundTripPictures& test, MForm& form) {
+    DrawnLine(test, form);
+    form.DoCommand(0);
+    EXPECT_TRUE(WindowLines[0].empty());
+}
+void SavedMeasurementsSwitched(RoundTripPictures&, MForm& form) { form.ToggleOption(0, false); }
+
+INSTANTIATE_TEST_SUITE_P(Changes, RoundTripPictures,
+                         ::testing::Values(ChangeWhileEnlarged{"nothing", Nothing},
+                                           ChangeWhileEnlarged{"text_overlay", TextOverlay},
+                                           ChangeWhileEnlarged{"smoothing", Smoothing},
+                                           ChangeWhileEnlarged{"preset", Preset},
+                                           ChangeWhileEnlarged{"next_image", NextImage},
+                                           ChangeWhileEnlarged{"drawn_line", DrawnLine},
+                                           ChangeWhileEnlarged{"drawn_line_undone", DrawnLineUndone},
+                                           ChangeWhileEnlarged{"saved_measurements_switched",
+                                                               SavedMeasurementsSwitched}),
+                         [](const ::testing::TestParamInfo<ChangeWhileEnlarged>& info) {
+                             return std::string(info.param.what);
+                         });
+
 }  // namespace
