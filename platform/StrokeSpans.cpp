@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace StrokeSpans {
 
@@ -55,8 +56,14 @@ size_t KeyHash::operator()(const Key& key) const {
 const Spans* Cache::Find(const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw) {
     auto known = kept_.find(key);
     if (known == kept_.end()) {
-        if (kept_.size() >= kKept) kept_.clear();
-        known = kept_.emplace(key, Trace(area, draw)).first;
+        std::optional<Spans> traced = Trace(area, draw);
+        const size_t count = traced ? traced->size() : 0;
+        if (kept_.size() >= kKept || keptSpans_ + count > kKeptSpans) {
+            kept_.clear();
+            keptSpans_ = 0;
+        }
+        keptSpans_ += count;
+        known = kept_.emplace(key, std::move(traced)).first;
     }
     return known->second ? &*known->second : nullptr;
 }

@@ -43,16 +43,20 @@ struct KeyHash {
     size_t operator()(const Key& key) const;
 };
 
-// Runs of the strokes drawn lately, at most kKept of them.
+// Runs of the strokes drawn lately, at most kKept strokes and kKeptSpans
+// runs (a few megabytes): a window resized again and again keeps the
+// strokes of its last sizes only.
 class Cache {
 public:
     static constexpr size_t kKept = 4096;
+    static constexpr size_t kKeptSpans = size_t{1} << 18;
     // The runs of key's stroke, traced with draw the first time (or after
     // the cache was full); none when the stroke cannot be kept as runs.
     const Spans* Find(const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw);
 
 private:
     std::unordered_map<Key, std::optional<Spans>, KeyHash> kept_;
+    size_t keptSpans_ = 0;
 };
 
 }  // namespace StrokeSpans
