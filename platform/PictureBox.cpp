@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/PixelCopy.h"
+#include "platform/StrokeSpans.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -63,7 +64,7 @@ constexpr size_t kMeasuredTexts = 4096;
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), strokes_(std::make_unique<StrokeSpans::Cache>()) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -238,10 +239,16 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
     if (DrawWidth <= 1) {
         PlotLineWithoutEnd(px1, py1, px2, py2, color.rgb());
     } else {
-        Paint([&](QPainter& painter) {
-            painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(px1, py1, px2, py2);
-        });
+        const int width = DrawWidth;
+        const auto stroke = [&](QPainter& painter, QColor penColour, QPoint origin) {
+            painter.setPen(QPen(penColour, width, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(px1 - origin.x(), py1 - origin.y(), px2 - origin.x(), py2 - origin.y());
+        };
+        const QRect area = QRect(QPoint(std::min(px1, px2), std::min(py1, py2)),
+                                 QPoint(std::max(px1, px2), std::max(py1, py2)))
+                               .adjusted(-width - 2, -width - 2, width + 2, width + 2);
+        if (!FillKeptStroke({1, double(px1), double(py1), double(px2), double(py2), width}, area, color, stroke))
+            Paint([&](QPainter& painter) { stroke(painter, color, QPoint()); });
     }
     CurrentX = x2;
     CurrentY = y2;
@@ -269,13 +276,35 @@ void PictureBox::FilledBox(double x1, double y1, double x2, double y2, const QCo
 void PictureBox::Circle(double cx, double cy, double radius, const QColor& color) {
     const double x = ToPixels(cx), y = ToPixels(cy), r = ToPixels(radius);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r) || r < 0 || r > 1e6) return;
-    Paint([&](QPainter& painter) {
-        painter.setPen(QPen(color, std::max(1, DrawWidth)));
-        painter.drawEllipse(QPointF(x, y), r, r);
-    });
+    const int width = std::max(1, DrawWidth);
+    const auto stroke = [&](QPainter& painter, QColor penColour, QPoint origin) {
+        painter.setPen(QPen(penColour, width));
+        painter.drawEllipse(QPointF(x - origin.x(), y - origin.y()), r, r);
+    };
+    const QRect area = QRect(QPoint(int(std::floor(x - r)), int(std::floor(y - r))),
+                             QPoint(int(std::ceil(x + r)), int(std::ceil(y + r))))
+                           .adjusted(-width - 2, -width - 2, width + 2, width + 2);
+    if (!FillKeptStroke({2, x, y, r, 0, width}, area, color, stroke))
+        Paint([&](QPainter& painter) { stroke(painter, color, QPoint()); });
     CurrentX = cx;
     CurrentY = cy;
     update();
+}
+
+// Overlays are redrawn at the same places on every redraw: an opaque stroke
+// that lies wholly inside the image fills the pixel runs traced the first
+// time it was drawn. A stroke reaching the image's edge is stroked as it is,
+// as clipping there may move its pixels.
+bool PictureBox::FillKeptStroke(const StrokeSpans::Key& key, const QRect& area, const QColor& colour,
+                                const std::function<void(QPainter&, QColor, QPoint)>& stroke) {
+    QImage& image = Image();
+    if (colour.alpha() != 255 || image.format() != QImage::Format_RGB32 || !image.rect().contains(area))
+        return false;
+    const StrokeSpans::Spans* spans = strokes_->Find(
+        key, area, [&](QPainter& painter) { stroke(painter, Qt::white, area.topLeft()); });
+    if (!spans) return false;
+    StrokeSpans::Fill(image, *spans, colour.rgb());
+    return true;
 }
 
 qint64 PictureBox::Point(double x, double y) const {

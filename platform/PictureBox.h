@@ -33,6 +33,10 @@
 #include <vector>
 
 class QPainter;
+namespace StrokeSpans {
+class Cache;
+struct Key;
+}
 
 class LineControl {
 public:
@@ -160,6 +164,8 @@ private:
     const QFontMetricsF& Metrics() const { return Measures().metrics; }
     const QStaticText& Layout(const QString& text) const;
     void PlotLineWithoutEnd(int x1, int y1, int x2, int y2, QRgb color);
+    bool FillKeptStroke(const StrokeSpans::Key& key, const QRect& area, const QColor& colour,
+                        const std::function<void(QPainter&, QColor, QPoint)>& stroke);
 
     double unitsPerPixel_ = 1.0;
     // The image keeps a spare of the size it had before, so switching
@@ -177,6 +183,7 @@ private:
     // on every redraw.
     mutable std::array<std::optional<FontMeasures>, 4> measures_;
     mutable size_t measuresNext_ = 0;
+    std::unique_ptr<StrokeSpans::Cache> strokes_;  // pixel runs of the strokes drawn lately
     std::unique_ptr<QPainter> pass_;  // open between BeginPainting and EndPainting
     QFont passFont_;                  // the font pass_ has
     std::vector<std::unique_ptr<LineControl>> lines_;

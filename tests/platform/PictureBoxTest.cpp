@@ -145,6 +145,60 @@ TEST(PictureBox, OnePassDrawsWhatSeparateCallsDraw) {
     EXPECT_EQ(drawAll(inOnePass, true), expected);
 }
 
+// Thick lines and circles drawn again at the same place are filled from the
+// pixels kept from their first drawing; every drawing, first or kept, in a
+// pass or alone, must match the painter's own stroke pixel for pixel,
+// whether the stroke lies inside the image or reaches past its edge.
+TEST(PictureBox, KeptStrokesDrawThePaintersPixels) {
+    struct Stroke { bool circle; double x1, y1, x2, y2; int width; QRgb colour; };
+    const Stroke strokes[] = {
+        {true, 60.5, 40.25, 11.5, 0, 1, qRgb(255, 0, 0)},
+        {true, 100.3, 80.7, 30.2, 0, 2, qRgb(0, 255, 255)},
+        {true, 150, 90, 20, 0, 3, qRgb(255, 255, 0)},
+        {true, 30.75, 120.5, 0.4, 0, 1, qRgb(0, 0, 255)},      // smaller than a pixel
+        {true, 5, 5, 25, 0, 2, qRgb(255, 0, 255)},             // past the top-left edge
+        {true, 230.6, 150.2, 40, 0, 1, qRgb(255, 255, 255)},   // past the bottom-right edge
+        {false, 10, 12, 50, 37, 3, qRgb(0, 255, 0)},
+        {false, 70, 20, 70, 90, 2, qRgb(255, 128, 0)},
+        {false, 200, 30, 120, 140, 5, qRgb(128, 0, 255)},
+        {false, 40, 60, 41, 60, 4, qRgb(0, 128, 255)},         // almost a point
+        {false, -10, 100, 60, 159, 3, qRgb(255, 255, 255)},    // past the left and bottom edges
+        {false, 180, 150, 239, 159, 2, qRgb(10, 200, 90)},     // touching the corner
+    };
+    QImage background(240, 160, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(x, y, (x + y) / 2));
+
+    QImage expected = background.copy();
+    {
+        QPainter painter(&expected);
+        for (const Stroke& s : strokes) {
+            if (s.circle) {
+                painter.setPen(QPen(QColor(s.colour), s.width));
+                painter.drawEllipse(QPointF(s.x1, s.y1), s.x2, s.x2);
+            } else {
+                painter.setPen(QPen(QColor(s.colour), s.width, Qt::SolidLine, Qt::RoundCap));
+                painter.drawLine(int(s.x1), int(s.y1), int(s.x2), int(s.y2));
+            }
+        }
+    }
+
+    PictureBox box;
+    box.resize(background.size());
+    for (const bool onePass : {false, true, false, true}) {
+        SCOPED_TRACE(onePass ? "in one pass" : "alone");
+        box.Image() = background.copy();
+        if (onePass) box.BeginPainting();
+        for (const Stroke& s : strokes) {
+            box.DrawWidth = s.width;
+            if (s.circle) box.Circle(s.x1, s.y1, s.x2, QColor(s.colour));
+            else box.Line(s.x1, s.y1, s.x2, s.y2, QColor(s.colour));
+        }
+        if (onePass) box.EndPainting();
+        EXPECT_EQ(box.Image(), expected);
+    }
+}
+
 TEST(PictureBox, ScaleUnitsConvertCoordinatesAndEvents) {
     PictureBox box;
     box.resize(100, 50);
