@@ -143,7 +143,6 @@ void WriteFavoriteWithKey(const Folders& f, const QString& key) {
 
 struct Row {
     const char* name;
-    const char* waitsFor;  // what another change must bring first; null: holds now
     std::function<void(Folders&)> make;
     bool savesLand = false;  // every save must succeed, none be refused
 };
@@ -152,56 +151,56 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 const Row kRows[] = {
-    {"MeasurementPipeInOtherLetters", nullptr, [](Folders& f) { MakePipe(f.patients + "/ABC-1-1.LQM"); }},
-    {"MeasurementPipe", nullptr, [](Folders& f) { MakePipe(f.patients + "/ABC-1-1.lqm"); }},
-    {"NotesPipe", nullptr, [](Folders& f) { MakePipe(f.patients + "/ABC.txt"); }},
-    {"ImagePipe", nullptr, [](Folders& f) { MakePipe(f.patients + "/ABC-1-2.ima"); }},
-    {"LanguagePackPipe", nullptr,
+    {"MeasurementPipeInOtherLetters", [](Folders& f) { MakePipe(f.patients + "/ABC-1-1.LQM"); }},
+    {"MeasurementPipe", [](Folders& f) { MakePipe(f.patients + "/ABC-1-1.lqm"); }},
+    {"NotesPipe", [](Folders& f) { MakePipe(f.patients + "/ABC.txt"); }},
+    {"ImagePipe", [](Folders& f) { MakePipe(f.patients + "/ABC-1-2.ima"); }},
+    {"LanguagePackPipe",
      [](Folders& f) {
          f.languagePack = f.patients + "/Deutsch.txt";
          MakePipe(f.languagePack);
      }},
-    {"FavoritePipe", nullptr,
+    {"FavoritePipe",
      [](Folders& f) {
          MakePipe(f.favorites + "pipe.fav");
          f.favorite = "pipe";
      }},
-    {"MeasurementLinkToDevice", nullptr,
+    {"MeasurementLinkToDevice",
      [](Folders& f) {
          const QString device = OwnDevice(f);
          if (!device.isEmpty()) MakeLink(device, f.patients + "/ABC-1-1.lqm");
      }},
-    {"NotesLinkToDevice", nullptr,
+    {"NotesLinkToDevice",
      [](Folders& f) {
          const QString device = OwnDevice(f);
          if (!device.isEmpty()) MakeLink(device, f.patients + "/ABC.txt");
      }},
-    {"LanguagePackLinkToDevice", nullptr,
+    {"LanguagePackLinkToDevice",
      [](Folders& f) {
          f.languagePack = f.patients + "/Deutsch.txt";
          MakeLink("/dev/zero", f.languagePack);
      }},
-    {"FavoriteLinkToDevice", nullptr,
+    {"FavoriteLinkToDevice",
      [](Folders& f) {
          MakeLink("/dev/zero", f.favorites + "zero.fav");
          f.favorite = "zero";
      }},
-    {"MeasurementLinkOutOfTheFolder", nullptr,
+    {"MeasurementLinkOutOfTheFolder",
      [](Folders& f) {
          const QByteArray shape = "255,\"Arial\",8,3,\"someone else's\",10,10,10,60,10,10,256,"
                                   "#FALSE#,#FALSE#,#FALSE#,1,1\r\n";
          Put(f.outside + "/victim.lqm", "0,40\r\n" + shape);
          MakeLink(f.outside + "/victim.lqm", f.patients + "/ABC-1-1.lqm");
      }},
-    {"NotesLinkOutOfTheFolder", nullptr,
+    {"NotesLinkOutOfTheFolder",
      [](Folders& f) {
          Put(f.outside + "/victim.txt", "someone else's note");
          MakeLink(f.outside + "/victim.txt", f.patients + "/ABC.txt");
      }},
-    {"NotesLinkToNothingOutside", nullptr,
+    {"NotesLinkToNothingOutside",
      [](Folders& f) { MakeLink(f.outside + "/made-by-a-save.txt", f.patients + "/ABC.txt"); }},
     // Changes to its files allowed, no new file: saves go into the files.
-    {"FolderThatTakesNoNewFile", nullptr,
+    {"FolderThatTakesNoNewFile",
      [](Folders& f) {
          Put(f.patients + "/ABC.txt", "an old note");
          Put(f.patients + "/ABC-1-1.lqm", "0,40\r\n");
@@ -209,20 +208,20 @@ const Row kRows[] = {
          ::chmod(Native(f.patients).constData(), 0555);
      },
      true},
-    {"NotesOfOneLongLine", nullptr,
+    {"NotesOfOneLongLine",
      [](Folders& f) { Put(f.patients + "/ABC.txt", QByteArray(1000 * 1000, 'a')); }},
-    {"MeasurementOfOneLongText", nullptr,
+    {"MeasurementOfOneLongText",
      [](Folders& f) {
          const QByteArray text(3900 * 1024, 'w');
          Put(f.patients + "/ABC-1-1.lqm", "0,40\r\n255,\"Arial\",8,3,\"" + text +
                                               "\",10,10,10,60,10,10,256,#FALSE#,#FALSE#,#FALSE#,1,1\r\n");
      }},
-    {"FavoriteKeyOutOfTheFolder", nullptr,
+    {"FavoriteKeyOutOfTheFolder",
      [](Folders& f) {
          WriteFavoriteWithKey(f, "../" + QFileInfo(f.outside).fileName() + "/escape");
          f.favorite = "keyed";
      }},
-    {"FavoriteKeyWithASlash", nullptr,
+    {"FavoriteKeyWithASlash",
      [](Folders& f) {
          QDir().mkdir(f.patients + "/sub");
          WriteFavoriteWithKey(f, "sub/escape");
@@ -324,7 +323,6 @@ TEST_P(HostileFolder, TheWindowAppearsNothingOutsideChangesAndEveryRefusedSaveIs
     const Row& row = GetParam();
     row.make(f_);
     if (!f_.skip.isEmpty()) GTEST_SKIP() << f_.skip.toStdString();
-    if (row.waitsFor) GTEST_SKIP() << "waits for " << row.waitsFor;
     const std::map<QString, QByteArray> outsideBefore = OutsideThePatientFolder();
 
     QElapsedTimer clock;
