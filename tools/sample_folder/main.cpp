@@ -6,7 +6,8 @@
 #include "tools/sample_folder/SampleFolder.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // An option such as --help is not taken for a folder to write into.
+    if (argc != 2 || argv[1][0] == '-') {
         std::cerr << "usage: make_sample_folder FOLDER\n";
         return 2;
     }
