@@ -7,7 +7,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 #include "viewer/OverlaySegment.h"
 
 #include <gtest/gtest.h>
@@ -86,12 +86,10 @@ inline void ExpectNear(const OverlaySegment& got, const OverlaySegment& want) {
 class SliceFolderTest : public viewertest::MainWindowTest {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), SliceFolder()));
+        ASSERT_TRUE(folder_.Write(SliceFolder()));
     }
     static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
+        folder_.Remove();
     }
 
     void SetUp() override {
@@ -100,7 +98,7 @@ protected:
         TextOnImages = false;
     }
 
-    static inline QTemporaryDir* folder_ = nullptr;
+    static inline fixtures::SuiteFolder folder_;
 };
 
 }  // namespace slicefolder
