@@ -52,9 +52,7 @@ protected:
         add("XY", 1, 3, "XAVER");
         ASSERT_TRUE(folder_.Write(images));
     }
-    static void TearDownTestSuite() {
-        folder_.Remove();
-    }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();

@@ -69,9 +69,7 @@ protected:
         for (int image = 1; image <= 4; ++image) images.push_back({"PR12", 0, image, ".ima", GreyImage(image)});
         ASSERT_TRUE(folder_.Write(images));
     }
-    static void TearDownTestSuite() {
-        folder_.Remove();
-    }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     ctlPrint& panel() { return *form_->ctlPrint1; }
 

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>

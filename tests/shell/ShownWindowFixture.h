@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -38,9 +37,7 @@ protected:
         }
         ASSERT_TRUE(folder_.Write(images));
     }
-    static void TearDownTestSuite() {
-        folder_.Remove();
-    }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();

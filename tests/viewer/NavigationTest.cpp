@@ -4,7 +4,6 @@
 
 #include "shell/MouseWheel.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>

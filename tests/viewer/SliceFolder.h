@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -85,12 +84,8 @@ inline void ExpectNear(const OverlaySegment& got, const OverlaySegment& want) {
 // tracking on and no header texts over the images.
 class SliceFolderTest : public viewertest::MainWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(folder_.Write(SliceFolder()));
-    }
-    static void TearDownTestSuite() {
-        folder_.Remove();
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(folder_.Write(SliceFolder())); }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();
