@@ -16,7 +16,6 @@
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/MouseEvents.h"
-#include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
 
 #include <gtest/gtest.h>
@@ -43,23 +42,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         MainWindowFixture::SetUp();
-        TessalLibrary::CloseAllIMA();
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->Timer2_Timer();  // start-up stage 0: the panels get ready
-        form_->Timer2->stop();
-        form_->LoadState = 5;
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        Window(0)->setFocus();
-        QApplication::processEvents();
+        StartForm(testsupport::kPanelsReady);
         CurWindow = 0;
-    }
-
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        TessalLibrary::CloseAllIMA();
     }
 
     PictureBox* Window(int i) const { return form_->Slika[i]; }

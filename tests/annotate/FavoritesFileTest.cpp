@@ -257,7 +257,8 @@ TEST_F(FavoritesFolder, AFailedSaveNamesTheFileAndLeavesTheOldOneWhole) {
     EXPECT_FALSE(FavoritesFile::Save(Path("folder.fav"), *rec).saved);
     EXPECT_TRUE(QFileInfo(Path("folder.fav")).isDir());
 
-    if (geteuid() == 0) GTEST_SKIP() << "a privileged user writes into a read-only folder";
+    if (geteuid() == 0) GTEST_SKIP() << "this process runs as root, which may write into a read-only folder, so the refused save "
+                                     "cannot be shown here";
     ASSERT_TRUE(FavoritesFile::Save(Path("old.fav"), *rec).saved);
     const QByteArray old = Content(Path("old.fav"));
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);

@@ -7,7 +7,7 @@
 #include "tests/annotate/FavoriteFixtures.h"
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 #include "texts/TextCollection.h"
 
 #include <QAction>
@@ -38,7 +38,6 @@ protected:
     // ABC: study 0 with 30 images, study 1 with 2; XY: study 1 with 3.
     // Every image has pixels of its own.
     static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
         std::vector<fixtures::FolderImage> images;
         const auto add = [&](const char* key, int study, int count, const char* name) {
             for (int image = 1; image <= count; ++image) {
@@ -51,12 +50,9 @@ protected:
         add("ABC", 0, 30, "ANNA");
         add("ABC", 1, 2, "ANNA");
         add("XY", 1, 3, "XAVER");
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
+        ASSERT_TRUE(folder_.Write(images));
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -64,12 +60,12 @@ protected:
         ASSERT_TRUE(QDir().mkpath(FavoritesFolder));
     }
     void TearDown() override {
-        QFile::remove(folder_->filePath("ABC.txt"));
+        QFile::remove(folder_.filePath("ABC.txt"));
         MainWindowTest::TearDown();
     }
 
     void Open(int window, int patient, int study, int image) {
-        OpenPatient(window, folder_->path(), patient, study, image);
+        OpenPatient(window, folder_.path(), patient, study, image);
     }
 
     // Window 0 shows ABC's image 30 with its own brightness and contrast,
@@ -100,12 +96,11 @@ protected:
         return entries;
     }
 
-    static QTemporaryDir* folder_;
+    static inline fixtures::SuiteFolder folder_;
 };
-QTemporaryDir* Favorites::folder_ = nullptr;
 
 TEST_F(Favorites, ImageThirtyLoadedIntoAnotherWindowShowsImageThirty) {
-    ASSERT_TRUE(Put(folder_->filePath("ABC.txt"), "Anna's note"));
+    ASSERT_TRUE(Put(folder_.filePath("ABC.txt"), "Anna's note"));
     SaveImageThirty("abc.fav");
     EXPECT_EQ(favtest::Lines(Content(FavoritesFolder + "abc.fav")).size(), 13223);
     const WindowRec before0 = WinRecs[0];
@@ -171,7 +166,7 @@ TEST_F(Favorites, ABadFileIsRefusedWithItsReasonAndLeavesTheWindowAsItWas) {
         {"current image beyond its count", WithLine(good, 12174, "95"), "CurImage is 95"},
         {"500 patients", WithLine(good, 204, "500"), "PatientCount is 500"},
         {"1001 files", WithLine(good, 13207, "1001"), "FolderFileCount is 1001"},
-        {"a missing closing quote", WithLine(good, 3, "\"" + folder_->path().toUtf8()), "line 3 is not a text"},
+        {"a missing closing quote", WithLine(good, 3, "\"" + folder_.path().toUtf8()), "line 3 is not a text"},
         {"NaN", WithLine(good, 12175, "NaN"), "line 12175 is not a finite"},
         {"a patient key up and out", WithLine(good, 5, "\"../other/escape\""), "patient key 0 " + notPlain},
         {"a patient key of \"..\"", WithLine(good, 5, "\"..\""), "patient key 0 " + notPlain},

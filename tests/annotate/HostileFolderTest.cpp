@@ -17,7 +17,6 @@
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ImageFileWriter.h"
-#include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
 
 #include <QAction>
@@ -248,7 +247,6 @@ protected:
         ::chmod(Native(f_.patients).constData(), 0755);  // so that the folder can be removed
         SetProgramCommandLine(QString());
         MainWindowFixture::TearDown();
-        TessalLibrary::CloseAllIMA();
     }
 
     // Kind and content of every entry under the test's folder except the
@@ -273,12 +271,7 @@ protected:
         StoreText("QuickGuide", "True");
         StoreText("TabStrip", "1");  // the Notes tab
         form_->resize(1024, 700);
-        form_->Form_Load();
-        for (int tick = 0; tick < 10 && form_->LoadState < 5; ++tick) form_->Timer2_Timer();
-        form_->Timer2->stop();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        StartForm({.stages = testsupport::StartStages::All});
     }
 
     void LoadTheFavorite() {

@@ -8,7 +8,7 @@
 #include "shell/ShellState.h"
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "annotate/NotesFile.h"
 
-#include "tests/viewer/TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/FileSizeLimit.h"
@@ -157,7 +157,8 @@ TEST_F(NotesFiles, AWriteThatFailsNamesTheFileAndKeepsTheOldNote) {
     }
     EXPECT_TRUE(QFileInfo(Path("folder.txt")).isDir());
 
-    if (geteuid() == 0) GTEST_SKIP() << "a privileged user writes over a read-only file";
+    if (geteuid() == 0) GTEST_SKIP() << "this process runs as root, which may write over a read-only file, so the refused write "
+                                     "cannot be shown here";
     ASSERT_TRUE(Put(Path(), "old note"));
     QFile::setPermissions(Path(), QFileDevice::ReadOwner);
     EXPECT_FALSE(NotesFile::Write(Path(), "new note").written);

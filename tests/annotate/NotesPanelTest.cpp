@@ -8,7 +8,7 @@
 #include "tests/annotate/TestFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QAction>
@@ -48,9 +48,7 @@ protected:
 
     void ShowForm() {
         form_->InitDCSlika();
-        form_->LoadState = 5;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        StartForm(testsupport::kAsPrepared);
         notes_ = form_->ctlNotes1;
         ASSERT_TRUE(notes_->isVisible());
         ASSERT_GT(notes_->Text1->width(), 20);

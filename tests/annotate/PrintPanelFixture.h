@@ -11,7 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 
 #include <QLabel>
 #include <QPrinter>
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         SharedPrinter::SetPrinterQuery(PrinterQuery());
         MainWindowTest::SetUp();
-        StartForm();
+        StartForm(testsupport::kPanelsReady);
         if (waitForAnswer_) ASSERT_TRUE(QTest::qWaitFor([] { return SharedPrinter::Answered(); }, 10000));
         ASSERT_TRUE(panel().isVisible());  // the tab of a first start
     }
@@ -56,18 +56,6 @@ protected:
         return {{QStringLiteral("Test printer")}, QStringLiteral("Test printer")};
     }
 
-    // The main window loaded and through the first start-up stage (the
-    // panels' Init and the saved tab), shown and active.
-    void StartForm() {
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->Timer2_Timer();  // stage 0: the panels' Init and the saved tab
-        form_->Timer2->stop();
-        form_->LoadState = 5;
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
 
     void TearDown() override {
         // Closing deletes this run's snapshots, as it does for the user.
@@ -77,21 +65,17 @@ protected:
     }
 
     static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
         std::vector<fixtures::FolderImage> images;
         for (int image = 1; image <= 4; ++image) images.push_back({"PR12", 0, image, ".ima", GreyImage(image)});
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
+        ASSERT_TRUE(folder_.Write(images));
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     ctlPrint& panel() { return *form_->ctlPrint1; }
 
     // Window w shows image `image` (0-based) of the fixture patient and is
     // the active window.
-    void Open(int w, int image) { OpenPatient(w, folder_->path(), 0, 0, image); }
+    void Open(int w, int image) { OpenPatient(w, folder_.path(), 0, 0, image); }
 
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void ClickLayout(int n) { Click(panel().cmdPSize[n - 1]); }
@@ -133,9 +117,8 @@ protected:
     bool printerInstalled_ = false;
     bool waitForAnswer_ = true;  // SetUp waits for the print system's answer
     MessageRecorder messages_{MsgBox::Answer::Yes};  // answers and records every message box
-    static QTemporaryDir* folder_;
+    static inline fixtures::SuiteFolder folder_;
 };
-inline QTemporaryDir* PrintPanelFixture::folder_ = nullptr;
 
 // The shared printer writes a letter-sized PDF file of the test's own.
 class PrintingFixture : public PrintPanelFixture {

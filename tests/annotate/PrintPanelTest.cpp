@@ -344,7 +344,6 @@ TEST_F(PrintPanelFixture, TextsApplyInOrderUntilTheFirstMissingKey) {
 }
 
 TEST_F(PrintPanelFixture, TheTextKeyGeneratorGivesThePanelsOwnKeys) {
-    ResetControlsTextState();
     ASSERT_EQ(panel().GetObjectText1(200), TextWalkResult::Done);
     EXPECT_EQ(LangKeyNumber, 207);
     const QStringList expected = {"200::1 x 1", "201::2 x 2", "202::3 x 3", "203::Print",
@@ -358,7 +357,6 @@ TEST_F(PrintPanelFixture, TheTextKeyGeneratorGivesThePanelsOwnKeys) {
     // A second walk over the same numbers stops at its first one and says so.
     EXPECT_EQ(panel().GetObjectText1(200), TextWalkResult::NumberInUse);
     EXPECT_EQ(colLangFileLines.Entries().size(), 7);
-    ResetControlsTextState();
 }
 
 }  // namespace

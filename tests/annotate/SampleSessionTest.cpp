@@ -58,7 +58,7 @@ protected:
         RestartProgram();
         ImagesFixed = true;
         form_->InitDCSlika();
-        StartForm();
+        StartForm(testsupport::kPanelsReady);
         UseTheTestsFolders();
     }
 

@@ -48,7 +48,6 @@ class ToolsPanel : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        ResetControlsTextState();
         StoreText("TabStrip", "2");  // the Set tab, where the panel is
     }
     void TearDown() override {
@@ -56,18 +55,13 @@ protected:
         // focus to a whole main window, not to one being destroyed.
         if (form_) form_->hide();
         MainWindowFixture::TearDown();
-        ResetControlsTextState();
     }
 
     // The start as the program runs it, up to its first stage, which
     // initialises the panels and shows the saved tab. beforePanels runs
     // between Form_Load and that stage.
     void StartUp(const std::function<void()>& beforePanels = {}) {
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        StartForm();
         if (beforePanels) beforePanels();
         form_->Timer2_Timer();
         form_->Timer2->stop();
@@ -297,10 +291,7 @@ TEST_F(ToolsPanel, StartUpAnnouncesTheSettingsOnceAndStoresNothing) {
 }
 
 TEST_F(ToolsPanel, BeforeItsStartThePanelChangesNoSettings) {
-    form_->Form_Load();
-    form_->Timer2->stop();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    StartForm();
     ASSERT_TRUE(form_->TabStrip1->SelectTab(2));
     form_->TabStrip1_Click();
     ASSERT_TRUE(Panel().isVisible());

@@ -2,7 +2,7 @@
 // button makes its window pair page together, the subtraction box makes a
 // redraw of window 0 draw the difference into window 2. Real clicks on a
 // main window whose windows hold patients from a fixture folder.
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 
 #include "annotate/ToolsPanel.h"
 #include "platform/TabStrip.h"
@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -21,28 +20,12 @@ using viewertest::ImageFile;
 
 class ToolsPanelSwitches : public viewertest::MainWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        std::vector<fixtures::FolderImage> images;
-        for (int image = 1; image <= 3; ++image) {
-            fixtures::FolderImage file;
-            file.key = "ABC";
-            file.study = 0;
-            file.image = image;
-            file.spec = fixtures::TypicalImage("Name ABC", "ABC", 0, image);
-            images.push_back(file);
-        }
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(folder_.Write(fixtures::TypicalPatients({{"ABC", {3}}}))); }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();
-        form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        StartForm(testsupport::kAsPrepared);
         ASSERT_TRUE(form().TabStrip1->SelectTab(2));
         form().TabStrip1_Click();
         ASSERT_TRUE(form().ctlTools1->isVisible());
@@ -56,12 +39,11 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    void Open(int window, int image) { OpenPatient(window, folder_->path(), 0, 0, image); }
+    void Open(int window, int image) { OpenPatient(window, folder_.path(), 0, 0, image); }
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
-    static QTemporaryDir* folder_;
+    static inline fixtures::SuiteFolder folder_;
 };
-QTemporaryDir* ToolsPanelSwitches::folder_ = nullptr;
 
 TEST_F(ToolsPanelSwitches, ALockButtonMakesItsPairPageTogether) {
     const struct {

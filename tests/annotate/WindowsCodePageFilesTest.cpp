@@ -8,9 +8,8 @@
 #include "platform/SettingsStore.h"
 #include "shell/ShellState.h"
 #include "tests/annotate/TestFiles.h"
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
 #include "viewer/OpenFormDialog.h"
-#include "viewer/TessalLibrary.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -49,15 +48,8 @@ protected:
         SettingsStore::SaveText("OpenAll", "False");
         ShowRelated = true;
         form_->InitDCSlika();
-        form_->LoadState = 5;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        StartForm(testsupport::kAsPrepared);
     }
-    void TearDown() override {
-        PatientFolderFixture::TearDown();
-        TessalLibrary::CloseAllIMA();
-    }
-
     // Takes patient `row` into the active window through the open-patient dialog.
     void TakePatient(int row) {
         auto* dialog = new OpenForm(form_.get());

@@ -1,6 +1,6 @@
 // The real main window for the fuzz targets that drive the program's own
 // load paths: one QApplication on the offscreen platform and one main
-// window per process, shown with the viewer's start state, its settings in
+// window per process, started with the viewer's start state, its settings in
 // the scratch folder, every message box answered at once (questions with
 // Yes) and counted. A patient folder with two images (patients ABC and XY)
 // is written once.
@@ -12,6 +12,7 @@
 #include "shell/ShellState.h"
 #include "tests/fuzz/FuzzScratch.h"
 #include "tests/support/ImageFileWriter.h"
+#include "tests/support/StartedMainWindow.h"
 #include "viewer/ViewerState.h"
 
 #include <QApplication>
@@ -88,10 +89,8 @@ private:
         form_->InitAll();
         ImagesFixed = true;
         form_->InitDCSlika();
-        form_->LoadState = 5;
         form_->resize(1024, 700);
-        form_->show();
-        QApplication::processEvents();
+        if (!testsupport::StartMainWindow(*form_, testsupport::kAsPrepared)) Fail("the main window did not start");
     }
 
     QApplication* app_ = nullptr;

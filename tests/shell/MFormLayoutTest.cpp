@@ -26,10 +26,7 @@ class LayoutFixture : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        StartForm();
     }
 
     // Resizes the window so that its client area (FormArea) gets this size,

@@ -90,10 +90,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         ASSERT_TRUE(packs_.isValid());
-        Form().Form_Load();
-        Form().Timer2->stop();  // the start-up stages are not what these tests are about
-        Form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+        StartForm();  // the start-up stages are not what these tests are about
     }
 
     // Writes texts as a language pack, makes it current as loading a

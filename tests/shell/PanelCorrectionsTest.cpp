@@ -29,11 +29,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->LoadState = 5;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        StartForm({.markStarted = true});
     }
 
     // Writes the images into the folder and opens its first patient through

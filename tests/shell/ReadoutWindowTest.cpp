@@ -5,7 +5,7 @@
 
 #include "platform/TabStrip.h"
 #include "shell/Readout.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -38,10 +38,7 @@ class ReadoutPlacement : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        StartForm();
     }
     void TearDown() override {
         if (frmReadout::Instance()) CloseReadout(frmReadout::Instance());

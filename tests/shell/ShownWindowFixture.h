@@ -1,7 +1,7 @@
 // A shown, active and laid-out main window whose image windows hold patients
 // from a fixture folder, with helpers for real key presses on the window:
 // for the commands, the layout switch and the keyboard. A thin layer on the
-// navigation fixture (tests/viewer/NavigationFixture.h).
+// navigation fixture (tests/support/NavigationFixture.h).
 //
 // The folder holds patient "ABC" (studies of 3 and 2 images, a ramp of grey
 // values up to 4095) and patient "UNI" (one study of 3 images, every pixel
@@ -10,11 +10,10 @@
 
 #include "platform/PictureBox.h"
 #include "shell/Keyboard.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -32,39 +31,23 @@ constexpr uint16_t kUniformValue = 3000;
 class ShownWindow : public viewertest::MainWindowTest {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        std::vector<fixtures::FolderImage> images;
-        const auto add = [&](const char* key, int study, int count, bool uniform) {
-            for (int image = 1; image <= count; ++image) {
-                fixtures::FolderImage file{key, study, image, ".ima",
-                                           fixtures::TypicalImage(std::string("Name ") + key, key, study, image)};
-                if (uniform) file.spec.pixel = [](int, int) { return kUniformValue; };
-                images.push_back(file);
-            }
-        };
-        add("ABC", 0, 3, false);
-        add("ABC", 1, 2, false);
-        add("UNI", 0, 3, true);
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
+        std::vector<fixtures::FolderImage> images = fixtures::TypicalPatients({{"ABC", {3, 2}}, {"UNI", {3}}});
+        for (fixtures::FolderImage& file : images) {
+            if (file.key == "UNI") file.spec.pixel = [](int, int) { return kUniformValue; };
+        }
+        ASSERT_TRUE(folder_.Write(images));
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();
         form_->resize(1000, 760);
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        form_->Slika[0]->setFocus();
-        QApplication::processEvents();
+        StartForm(testsupport::kAsPrepared);
         CurWindow = 0;
     }
 
     void Open(int window, int patient, int study = 0, int image = 0) {
-        OpenPatient(window, folder_->path(), patient, study, image);
+        OpenPatient(window, folder_.path(), patient, study, image);
     }
 
     // A click on an image window makes it the active window, with the focus.
@@ -131,8 +114,7 @@ protected:
         return qRed(left) < qRed(right) && qRed(right) < 255;
     }
 
-    static QTemporaryDir* folder_;
+    static inline fixtures::SuiteFolder folder_;
 };
-inline QTemporaryDir* ShownWindow::folder_ = nullptr;
 
 }  // namespace shelltest

@@ -45,11 +45,7 @@ class ShutdownCorrections : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        form_->Form_Load();
-        form_->Timer2->stop();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        StartForm();
     }
 };
 
@@ -72,9 +68,7 @@ TEST_F(ShutdownCorrections, ATerminationSignalClosesTheWindowTheNormalWay) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         if (!form_) {
             form_ = std::make_unique<MForm>();
-            form_->Form_Load();
-            form_->Timer2->stop();
-            form_->show();
+            StartForm();
         }
         StoreText("Option2", "");
         ASSERT_TRUE(CloseOnTerminationSignals(form_.get()));
@@ -105,8 +99,7 @@ TEST_F(ShutdownCorrections, SettingsThatCannotBeWrittenAreToldOnce) {
     EXPECT_TRUE(messages.seen[0].prompt.contains(settingsFile)) << messages.seen[0].prompt.toStdString();
 
     form_ = std::make_unique<MForm>();
-    form_->Form_Load();
-    form_->Timer2->stop();
+    StartForm();
     form_->close();  // written now: nothing to tell
     EXPECT_EQ(messages.seen.size(), 1u);
     EXPECT_EQ(StoredText("MainState"), "0");

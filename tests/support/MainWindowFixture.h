@@ -1,6 +1,8 @@
 // The one main-window fixture of the GUI tests: an empty settings store,
-// the program's global state of a fresh start (ResetProgramState) and a
-// main window just constructed, not loaded and not shown. Specialised
+// the program's global state of a fresh start (ResetProgramState), the image
+// library's slots emptied, the text-key generator at its start and a main
+// window just constructed, not loaded and not shown (StartForm starts it as
+// tests/support/StartedMainWindow.h says). Specialised
 // fixtures (a patient folder, windows with images, real mouse input) are
 // thin layers on this one. Whatever a test replaces for its run (start-up
 // dialog openers, the menus' services, the document launcher, the default
@@ -12,6 +14,9 @@
 #include "shell/MenuServices.h"
 #include "shell/ProgramState.h"
 #include "shell/StartupDialogs.h"
+#include "tests/support/StartedMainWindow.h"
+#include "texts/ControlsText.h"
+#include "viewer/TessalLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,7 @@ protected:
         raw.clear();
         raw.sync();
         ResetProgramState();
+        ResetLibraryAndGenerator();
         startLocale_ = QLocale();
         form_ = std::make_unique<MForm>();
     }
@@ -56,12 +62,26 @@ protected:
         QLocale::setDefault(startLocale_);
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
         ResetProgramState();
+        ResetLibraryAndGenerator();
     }
 
     MForm& Form() { return *form_; }
 
+    // The main window loaded, shown, active and with the keyboard on window 0.
+    void StartForm(const testsupport::StartUp& how = {}) {
+        ASSERT_TRUE(testsupport::StartMainWindow(*form_, how)) << "the main window did not become active";
+    }
+
     std::unique_ptr<MForm> form_;
 
 private:
+    // Neither is part of the program's state: images loaded into the
+    // library's slots outlive a main window, and the generator's numbers and
+    // lines collect over every walk of the process.
+    static void ResetLibraryAndGenerator() {
+        TessalLibrary::CloseAllIMA();
+        ResetControlsTextState();
+    }
+
     QLocale startLocale_;
 };

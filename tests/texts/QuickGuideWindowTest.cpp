@@ -228,7 +228,6 @@ TEST_F(PanelFixture, PanelsTakeTheirTextsFromTheKeysAndDescribeThemToTheGenerato
     EXPECT_EQ(stepping.Label2->text(), "<b>Koristite</b> tastere");
     EXPECT_EQ(stepping.Label2->textFormat(), Qt::PlainText);
 
-    ResetControlsTextState();
     ASSERT_EQ(brightness.GetObjectText1(820), TextWalkResult::Done);
     const QList<TextCollection::Entry>& lines = colLangFileLines.Entries();
     ASSERT_EQ(lines.size(), 5);
@@ -239,7 +238,6 @@ TEST_F(PanelFixture, PanelsTakeTheirTextsFromTheKeysAndDescribeThemToTheGenerato
     EXPECT_EQ(stepping.GetObjectText1(824), TextWalkResult::NumberInUse);
     EXPECT_EQ(stepping.GetObjectText1(840), TextWalkResult::Done);
     EXPECT_EQ(colLangFileLines.Entries().size(), 10);
-    ResetControlsTextState();
 }
 
 // ---- frmIntro ----------------------------------------------------------------
@@ -481,10 +479,8 @@ TEST_F(QuickGuideFixture, TheStartUpShowsTheGuideAtStageThreeAndGoesOnWhenTheUse
 TEST_F(QuickGuideFixture, FromTheHelpMenuAfterTheStartItOpensModallyAndLeavesTheSequencerAlone) {
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");  // not shown at start-up
-    Form().Form_Load();
-    for (int tick = 0; tick < 5 && Form().LoadState < 5; ++tick) Form().Timer2_Timer();
+    StartForm({.stages = testsupport::StartStages::All});
     ASSERT_EQ(Form().LoadState, 5);
-    Form().Timer2->stop();
 
     struct Seen {
         QString title;
@@ -517,9 +513,7 @@ TEST_F(QuickGuideFixture, FromTheHelpMenuAfterTheStartItOpensModallyAndLeavesThe
 TEST_F(QuickGuideFixture, ClosedItFreesItsFramesAndOpenedAgainShowsTheSamePictures) {
     StoreText("LangFilePath", "English");
     StoreText("QuickGuide", "True");
-    Form().Form_Load();
-    for (int tick = 0; tick < 5 && Form().LoadState < 5; ++tick) Form().Timer2_Timer();
-    Form().Timer2->stop();
+    StartForm({.stages = testsupport::StartStages::All});
     QAction* entry = Form().findChild<QAction*>(QStringLiteral("mnuHelp_1"));
     ASSERT_NE(entry, nullptr);
 

@@ -9,7 +9,7 @@
 #include "shell/Keyboard.h"
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 #include "tests/viewer/SliceFolder.h"
 #include "viewer/OpenFormDialog.h"
 
@@ -58,12 +58,10 @@ class ActiveSliceLines : public SliceFolderTest {
 protected:
     void SetUp() override {
         SliceFolderTest::SetUp();
-        form().show();
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-        OpenPatient(0, folder_->path(), kABC, kSagittal);
-        OpenPatient(1, folder_->path(), kABC, kCoronal);
-        OpenPatient(2, folder_->path(), kABC, kTransverse);
+        StartForm(testsupport::kAsPrepared);
+        OpenPatient(0, folder_.path(), kABC, kSagittal);
+        OpenPatient(1, folder_.path(), kABC, kCoronal);
+        OpenPatient(2, folder_.path(), kABC, kTransverse);
         Click(0);
     }
 
@@ -173,7 +171,7 @@ TEST_F(ActiveSliceLines, AFavouriteLoadedIntoTheActiveWindowMovesTheLinesToItsSl
 TEST_F(ActiveSliceLines, APatientTakenInTheOpenPatientDialogMovesTheLinesToItsSlice) {
     Click(2);
     ExpectLines(kTransverseActive);
-    SettingsStore::SaveText("CurrentFolder", folder_->path());
+    SettingsStore::SaveText("CurrentFolder", folder_.path());
     SettingsStore::SaveText("OpenAll", "False");
     OpenForm dialog(&form());
     dialog.Form_Load();

@@ -1,6 +1,6 @@
 // Cross-reference lines on real image windows: patients opened from a
 // folder whose images carry known slice geometry (tests/viewer/SliceFolder.h).
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 #include "tests/viewer/SliceFolder.h"
 
 #include <QTemporaryDir>
@@ -18,7 +18,7 @@ protected:
     // Opens a study into a window; drawing it gives one pixel per millimetre.
     void Open(int window, int patient, int study, int image = 0) {
         ASSERT_EQ(form().Slika[window]->ScaleWidth(), 256);
-        OpenPatient(window, folder_->path(), patient, study, image);
+        OpenPatient(window, folder_.path(), patient, study, image);
         ASSERT_DOUBLE_EQ(WinRecs[window].PixPerMmX, 1);
         ASSERT_DOUBLE_EQ(WinRecs[window].PixPerMmY, 1);
     }

@@ -2,7 +2,7 @@
 
 #include "shell/ProgramState.h"
 #include "shell/ShellState.h"
-#include "tests/viewer/TestFolders.h"
+#include "tests/support/TestFolders.h"
 #include "viewer/ImaInit.h"
 #include "viewer/ViewerState.h"
 

@@ -1,6 +1,6 @@
 #include "annotate/ToolsPanel.h"
 #include "platform/PictureBox.h"
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
 #include "viewer/TessalLibrary.h"
 
 #include <QFont>

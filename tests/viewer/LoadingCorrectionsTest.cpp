@@ -6,7 +6,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
 #include "annotate/ToolsPanel.h"
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
 #include "viewer/OpenFormDialog.h"
 
 #include <QCheckBox>

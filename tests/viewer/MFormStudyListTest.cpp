@@ -1,4 +1,4 @@
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
 
 #include <QCursor>
 #include <QTreeWidget>

@@ -35,15 +35,8 @@ class MouseInput : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        // Start from window 0 active and focused, whichever child Qt
-        // focused first.
-        form_->Slika[0]->setFocus();
-        QApplication::processEvents();
+        StartForm(testsupport::kAsPrepared);
         CurWindow = 0;
-        form_->LoadState = 5;
     }
 
     // A window that shows an image with the given spacing (units per mm).
@@ -142,7 +135,6 @@ TEST_F(MouseInput, ALeftClickWithoutMovementKeepsTheValuesAndDrawsTheWindowAgain
     const QRgb middle = picture.pixel(picture.rect().center());
     EXPECT_NE(middle, QColor(Qt::magenta).rgb());
     EXPECT_TRUE(qRed(middle) == qGreen(middle) && qGreen(middle) == qBlue(middle));
-    TessalLibrary::CloseAllIMA();
 }
 
 TEST_F(MouseInput, LeftDragStepsFromTheLastPointEvenOnAnEmptyWindow) {

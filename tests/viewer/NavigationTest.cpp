@@ -1,10 +1,9 @@
 // Stepping, the study list, the wheel and the filling of all windows, on a
 // main window with patients opened into its image windows.
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 
 #include "shell/MouseWheel.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -15,11 +14,7 @@ namespace {
 using viewertest::ImageFile;
 
 // Patients in key order, with the image count of each study.
-struct FixturePatient {
-    const char* key;
-    std::vector<int> imagesPerStudy;
-};
-const FixturePatient kPatients[] = {
+const std::vector<fixtures::TypicalPatient> kPatients = {
     {"ABC", {3, 2, 4, 1}},          // row 0
     {"MNO", {2}},                   // row 1
     {"THR", {2, 2, 2}},             // row 2
@@ -29,36 +24,15 @@ constexpr int kABC = 0, kMNO = 1, kTHR = 2, kXYZ = 3;
 
 class Navigation : public viewertest::MainWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        std::vector<fixtures::FolderImage> images;
-        for (const FixturePatient& patient : kPatients) {
-            for (size_t study = 0; study < patient.imagesPerStudy.size(); ++study) {
-                for (int image = 1; image <= patient.imagesPerStudy[study]; ++image) {
-                    fixtures::FolderImage file;
-                    file.key = patient.key;
-                    file.study = static_cast<int>(study);
-                    file.image = image;
-                    file.spec = fixtures::TypicalImage(std::string("Name ") + patient.key, patient.key,
-                                                       file.study, image);
-                    images.push_back(file);
-                }
-            }
-        }
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), images));
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(folder_.Write(fixtures::TypicalPatients(kPatients))); }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void Open(int window, int patient, int study = 0, int image = 0) {
-        OpenPatient(window, folder_->path(), patient, study, image);
+        OpenPatient(window, folder_.path(), patient, study, image);
     }
 
-    static QTemporaryDir* folder_;
+    static inline fixtures::SuiteFolder folder_;
 };
-QTemporaryDir* Navigation::folder_ = nullptr;
 
 TEST_F(Navigation, StepsWrapAtBothEndsOfImagesStudiesAndPatients) {
     struct Case {
@@ -319,8 +293,7 @@ protected:
 };
 
 TEST_F(Navigation, PopuniSveShowsTheActiveWindowBeforeFillingTheOthers) {
-    form().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    StartForm(testsupport::kAsPrepared);
     WindowCount = 4;
     Open(0, kXYZ);
     SelectRow(0);

@@ -3,7 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
 #include "viewer/OpenForm.h"
 #include "viewer/OpenFormDialog.h"
 

@@ -44,13 +44,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         MainWindowFixture::SetUp();
         InitViewerState();
-        TessalLibrary::CloseAllIMA();
         form_->InitDCSlika();
-    }
-
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        TessalLibrary::CloseAllIMA();
     }
 
     PictureBox& Window(int window) { return *form_->Slika[window]; }

@@ -7,12 +7,11 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "tests/support/ImageFileWriter.h"
-#include "tests/viewer/NavigationFixture.h"
+#include "tests/support/NavigationFixture.h"
 #include "viewer/OverlaySegment.h"
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -85,14 +84,8 @@ inline void ExpectNear(const OverlaySegment& got, const OverlaySegment& want) {
 // tracking on and no header texts over the images.
 class SliceFolderTest : public viewertest::MainWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new QTemporaryDir;
-        ASSERT_TRUE(fixtures::WritePatientFolder(folder_->path().toStdString(), SliceFolder()));
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(folder_.Write(SliceFolder())); }
+    static void TearDownTestSuite() { folder_.Remove(); }
 
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -100,7 +93,7 @@ protected:
         TextOnImages = false;
     }
 
-    static inline QTemporaryDir* folder_ = nullptr;
+    static inline fixtures::SuiteFolder folder_;
 };
 
 }  // namespace slicefolder

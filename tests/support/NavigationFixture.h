@@ -5,7 +5,8 @@
 #pragma once
 
 #include "platform/PictureBox.h"
-#include "tests/viewer/PatientFolderFixture.h"
+#include "tests/support/PatientFolderFixture.h"
+#include "tests/support/SuiteFolder.h"
 #include "viewer/ImaInit.h"
 
 #include <gtest/gtest.h>
