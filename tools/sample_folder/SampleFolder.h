@@ -1,7 +1,7 @@
 // The sample patient folder: which patients, studies and slices it holds,
 // where every slice lies in the head, and the image files written for them.
 //
-// Screen axes of the three planes in world coordinates (see HeadPhantom.h),
+// Screen axes of the three planes in world coordinates (samples/HeadPhantom.h),
 // chosen so that the viewer's orientation letters and the lines it draws
 // where one slice cuts another agree with the pixels:
 //   coronal:    screen x = +x (patient's right on the left), screen y = +z (head at the top)
