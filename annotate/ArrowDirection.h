@@ -19,4 +19,8 @@ bool IsDirection(int direction);
 // strict, so |dx| = 2|dy| is diagonal. No movement gives 2.
 int16_t OfDrag(double dx, double dy);
 
+// Before the pointer moves, the preview shows the arrow of a drag this far
+// to the right of the press: pointing left, back at the press.
+constexpr double kStartDragDx = 1;
+
 }  // namespace ArrowDirection

@@ -307,7 +307,7 @@ void StartArrow(MForm& form, int index, WindowRec& rec, double x, double y) {
     StartAt(rec, x, y);
     form.ctlArrow[index]->show();
     form.ctlArrow[index]->raise();
-    MoveArrow(form, index, x, y, x + 1, y);
+    MoveArrow(form, index, x, y, x + ArrowDirection::kStartDragDx, y);
 }
 
 void PreviewArrow(MForm& form, int index, const WindowRec& rec, double x, double y) {

@@ -3,6 +3,7 @@
 #include "shell/MForm.h"
 
 #include "annotate/FavoritesFile.h"
+#include "platform/FileNames.h"
 #include "platform/MsgBox.h"
 #include "shell/ShellState.h"
 #include "viewer/MFormStudyList.h"
@@ -80,7 +81,7 @@ void MForm::MakeFavMenu() {
     if (FavoritesFolder.isEmpty()) return;
     for (const QString& file : FavoritesFile::FileNames(FavoritesFolder)) {
         const int index = static_cast<int>(mnuFav->actions().size());
-        QAction* entry = mnuFav->addAction(file.left(file.size() - 4));
+        QAction* entry = mnuFav->addAction(NameWithoutExtension(file));
         entry->setObjectName(QStringLiteral("mnuFav_%1").arg(index));
         // The entry loads the file it was listed from: its caption with
         // ".fav" would miss "X.FAV" on a disc that tells letter case apart.

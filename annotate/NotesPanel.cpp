@@ -1,6 +1,7 @@
 #include "annotate/NotesPanel.h"
 
 #include "annotate/NotesFile.h"
+#include "platform/FileNames.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
 #include "shell/MForm.h"
@@ -84,7 +85,7 @@ void ctlNotes::SaveNotesAtClose() {
     if (held_.empty()) return;
     QString prompt = QStringLiteral("The notes of these patients could not be saved:\r\n");
     for (const auto& [path, unsaved] : held_) {
-        prompt += QStringLiteral("\r\n%1 (%2)").arg(QFileInfo(path).completeBaseName(), QDir::toNativeSeparators(path));
+        prompt += QStringLiteral("\r\n%1 (%2)").arg(NameWithoutExtension(QFileInfo(path).fileName()), QDir::toNativeSeparators(path));
     }
     MsgBox::Show({window(), prompt, MsgBox::Buttons::OkOnly, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
     held_.clear();

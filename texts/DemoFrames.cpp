@@ -1,9 +1,9 @@
 #include "texts/DemoFrames.h"
 
 #include "platform/Numbers.h"
-#include "tests/support/ImageFileWriter.h"
-#include "tools/sample_folder/HeadPhantom.h"
-#include "tools/sample_folder/SampleFolder.h"
+#include "samples/HeadPhantom.h"
+#include "samples/ImageFileWriter.h"
+#include "samples/PhantomSlice.h"
 #include "viewer/TessalLibrary.h"
 
 #include <QDir>
@@ -18,9 +18,9 @@
 
 namespace {
 
-using sample_folder::SliceGeometry;
-using sample_folder::Vec3;
-using sample_folder::Weighting;
+using samples::SliceGeometry;
+using samples::Vec3;
+using samples::Weighting;
 
 constexpr int kMatrix = 256;
 // The image windows use slots 0 to 3; the frames pass through the last one.
@@ -90,11 +90,11 @@ public:
 private:
     bool Load(const Pixels& pixels) {
         if (&pixels == loaded_) return true;
-        fixtures::ImageFileSpec spec;
+        samples::ImageFileSpec spec;
         spec.matrix = kMatrix;
         spec.pixel = [&pixels](int x, int y) { return pixels[static_cast<size_t>(y) * kMatrix + x]; };
         const QString path = QDir(folder_.path()).filePath(QStringLiteral("frame.ima"));
-        if (!fixtures::WriteImageFile(QFile::encodeName(path).toStdString(), spec)) return false;
+        if (!samples::WriteImageFile(QFile::encodeName(path).toStdString(), spec)) return false;
         if (TessalLibrary::LoadIMAFile(kFrameSlot, QFile::encodeName(path).constData()) != kMatrix) return false;
         loaded_ = &pixels;
         return true;
@@ -128,14 +128,14 @@ std::vector<SlicePlan> SlicePlans() {
 // The phantom's pixels of every planned slice. Sampling the phantom is the
 // slow part, so a few workers share the slices.
 std::vector<Pixels> SampleSlices(const std::vector<SlicePlan>& plans) {
-    const sample_folder::HeadPhantom head;
+    const samples::HeadPhantom head;
     std::vector<Pixels> slices(plans.size());
     const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
     std::vector<std::future<void>> running;
     for (size_t w = 0; w < workers; ++w) {
         running.push_back(std::async(std::launch::async, [&, w] {
             for (size_t k = w; k < plans.size(); k += workers) {
-                slices[k] = sample_folder::RenderSlice(head, plans[k].Geometry, plans[k].Contrast, 7 + k);
+                slices[k] = samples::RenderSlice(head, plans[k].Geometry, plans[k].Contrast, 7 + k);
             }
         }));
     }

@@ -1,5 +1,5 @@
 // The pictures the two demonstration panels animate: slices of the sample
-// head phantom (tools/sample_folder), rendered by the image-file library the
+// head phantom (samples/HeadPhantom.h), rendered by the image-file library the
 // way the viewer renders its images. They are made before the panels show
 // them, so a timer event only shows a picture already made, and they live
 // as long as a panel holds them: the quick guide's memory goes when it

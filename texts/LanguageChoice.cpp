@@ -1,5 +1,6 @@
 #include "texts/LanguageChoice.h"
 
+#include "platform/FileNames.h"
 #include "platform/ListOrder.h"
 #include "platform/SettingsStore.h"
 #include "texts/BuiltInEnglish.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <utility>
 
 void UseBuiltInEnglish() {
@@ -44,8 +44,7 @@ QList<LanguageChoice> LanguageChoices(const QList<LanguagePackFile>& packs) {
     QList<LanguageChoice> choices{{kEnglishLanguage, QString()}};
     for (const LanguagePackFile& pack : packs) {
         if (pack.FileName == QLatin1String("English.txt")) continue;
-        const qsizetype nameLength = std::max<qsizetype>(0, pack.FileName.size() - 4);
-        choices.append({pack.FileName.first(nameLength), pack.Path});
+        choices.append({NameWithoutExtension(pack.FileName), pack.Path});
     }
     return choices;
 }

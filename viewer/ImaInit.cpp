@@ -1,5 +1,6 @@
 #include "viewer/ImaInit.h"
 
+#include "platform/FileNames.h"
 #include "platform/Numbers.h"
 #include "shell/ShellState.h"
 #include "viewer/HeaderFile.h"
@@ -151,8 +152,7 @@ QString StudyKey(const QString& patientKey, int studyNumber) {
 }
 
 std::optional<int> ImageNumberOf(const QString& fileName) {
-    if (fileName.size() < 4) return std::nullopt;
-    const QString stem = fileName.left(fileName.size() - 4);
+    const QString stem = NameWithoutExtension(fileName);
     const qsizetype first = stem.indexOf(u'-');
     if (first < 0) return std::nullopt;
     const qsizetype second = stem.indexOf(u'-', first + 1);

@@ -2,6 +2,7 @@
 #include "shell/MForm.h"
 
 #include "annotate/ToolsPanel.h"
+#include "platform/FileNames.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "viewer/ImaInit.h"
@@ -21,9 +22,6 @@ constexpr int kImageWindows = 4;
 // as unsigned) divided by 40, rounded down. The product is formed in 32
 // bits so values above 32767 neither overflow nor turn negative.
 float DefaultDispScale(const WindowRec& rec) { return static_cast<float>(UnsignedMaxPixel(rec) * 10 / 400); }
-
-// A file name without its last four characters (the extension and its dot).
-QString WithoutExtension(const QString& name) { return name.left(name.size() - 4); }
 
 void SetButtonFont(QPushButton* button, const QString& family, double points) {
     if (!button) return;
@@ -88,7 +86,7 @@ void MForm::LoadSlika(int16_t index, bool changeOfsetSkala) {
     // -1 also when the library cannot be bound: the window is then emptied
     // like one whose file is missing.
     const int16_t result = TessalLibrary::LoadIMAFile(index, QFile::encodeName(path).constData());
-    if (name.size() >= 4) ctlTools1->lblFileNameCaption(WithoutExtension(name));
+    if (name.size() >= 4) ctlTools1->lblFileNameCaption(NameWithoutExtension(name));
     if (result != -1) {
         ImaInit::ReadHeaderTexts(index);
         rec.MatrixSize = result;

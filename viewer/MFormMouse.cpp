@@ -163,7 +163,8 @@ void MForm::Slika_MouseUp(int index, int button, int shift, double x, double y) 
     }
     if (button != kRightButton || !RightPressAccepted[index] || !HoldsImage(*rec)) return;
 
-    const bool moved = std::fabs(rec->DownX - x) >= 1 || std::fabs(rec->DownY - y) >= 1;
+    const bool moved =
+        std::fabs(rec->DownX - x) >= kSmallestToolDrag || std::fabs(rec->DownY - y) >= kSmallestToolDrag;
     if (moved) {
         // A text is stored when its box loses the focus, not here.
         if (MType != kTextTool) ImageMouseUp(index, button, shift, x, y);

@@ -12,6 +12,7 @@
 #include "shell/MForm.h"
 
 #include "annotate/ToolsPanel.h"
+#include "platform/FileNames.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/PixelCopy.h"
@@ -151,9 +152,6 @@ void ShowActiveReadouts(MForm& form) {
     form.picC->Refresh();
     form.ctlTools1->ColorLabelCaption(ColorLabelText(*rec));
 }
-
-// An image name without its four-character extension.
-QString NameWithoutExtension(const QString& name) { return name.left(std::max<qsizetype>(0, name.size() - 4)); }
 
 }  // namespace
 

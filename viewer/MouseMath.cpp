@@ -11,14 +11,14 @@ constexpr double kLargestOffset = 2048;
 constexpr double kSmallestOffset = -2048;
 constexpr double kSmallestDragDivisor = 3;
 constexpr double kLargestDragDivisor = 255;
-// The pad's divisor scale has 128 at its top edge.
-constexpr double kPadTopDivisor = 128;
+// Room between the line's start and the distance label beside it.
+constexpr double kLabelGap = 5;
 
 bool UsableSpacing(double pixPerMm) { return pixPerMm != 0 && std::isfinite(pixPerMm); }
 
 // One axis of the label: beside the start, away from the pointer, inside.
 double LabelStart(double start, double pointer, double size, double available) {
-    double left = start <= pointer ? start - size - 5 : start + 5;
+    double left = start <= pointer ? start - size - kLabelGap : start + kLabelGap;
     if (left < 0) left = 0;
     if (left + size > available) left = available - size;
     return left;
@@ -64,7 +64,7 @@ PadPointResult ContrastPadPoint(double x, double y, double padScaleWidth, double
     const double h = padScaleHeight;
     if (!hasImage || !(w > 0) || !(x >= 0 && x <= w && y >= 0 && y <= h)) return out;
     out.Accepted = true;
-    out.DispOffset = static_cast<float>((w - x) * 1024 / w - 512);
+    out.DispOffset = static_cast<float>((w - x) * (2 * kPadEdgeOffset) / w - kPadEdgeOffset);
 
     // The bottom edge and an image without a positive largest value have no
     // point on the logarithmic divisor scale: only the offset moves.

@@ -18,13 +18,26 @@ struct LeftDragState {
     int32_t LastMouseY = 0;
 };
 
-// Current multipliers and divisors of a drag (10/1 and 10 or 20 each).
+// What a drag starts with. Across, the offset moves kDragMulX / DivX a
+// pixel; down, the contrast divisor moves kDragMulY / DivY a pixel. DivX and
+// DivY are the fast divisor, or the slow one while the mouse is set to slow,
+// which halves the drag's speed.
+constexpr int32_t kDragMulX = 10;
+constexpr int32_t kDragMulY = 1;
+constexpr int32_t kFastDragDiv = 10;
+constexpr int32_t kSlowDragDiv = 20;
+
+// Current multipliers and divisors of a drag.
 struct DragFactors {
-    int32_t MulX = 10;
-    int32_t MulY = 1;
-    int32_t DivX = 10;
-    int32_t DivY = 10;
+    int32_t MulX = kDragMulX;
+    int32_t MulY = kDragMulY;
+    int32_t DivX = kFastDragDiv;
+    int32_t DivY = kFastDragDiv;
 };
+
+// A right-button release this far or farther from its press, across or
+// down, ends a drag that draws the tool's shape; a nearer one is a click.
+constexpr double kSmallestToolDrag = 1;
 
 // Horizontal drags on windows 0 and 1 in subtraction mode use this divisor,
 // so the difference image's brightness moves five times slower.
@@ -42,17 +55,20 @@ LeftDragState LeftDragStep(const LeftDragState& before, double x, double y, int 
 
 // What a pad point does to the active window. Accepted is false when the
 // window has no image or the point lies outside the pad: nothing changes.
-// Otherwise the offset follows the point across (512 at the left edge, -512
-// at the right edge); the divisor follows it up and down on a logarithmic
-// scale (128 at the top edge) unless the point is on the bottom edge, or the
-// image's largest pixel value is 0 or less. The divisor stays within 1 to
-// 32767. Render: the window is to be drawn again.
+// Otherwise the offset follows the point across (kPadEdgeOffset at the left
+// edge, its negative at the right edge); the divisor follows it up and down
+// on a logarithmic scale (kPadTopDivisor at the top edge) unless the point
+// is on the bottom edge, or the image's largest pixel value is 0 or less.
+// The divisor stays within 1 to 32767. Render: the window is to be drawn
+// again.
 struct PadPointResult {
     bool Accepted = false;
     std::optional<float> DispOffset;
     std::optional<float> DispScale;
     bool Render = false;
 };
+constexpr double kPadEdgeOffset = 512;
+constexpr double kPadTopDivisor = 128;
 constexpr double kSmallestPadDivisor = 1;
 constexpr double kLargestPadDivisor = 32767;
 

@@ -1,6 +1,7 @@
 #include "viewer/ViewerProcedures.h"
 
 #include "viewer/ImageFileFields.h"
+#include "viewer/MouseMath.h"
 #include "viewer/ViewerState.h"
 
 #include <QDir>
@@ -21,11 +22,11 @@ void InitViewerState() {
         rec.PercentR = rec.PercentG = rec.PercentB = 100;
     }
     MouseBlocked = false;
-    FastDivX = FastDivY = 10;
-    SlowDivX = SlowDivY = 20;
-    DragDivX = DragDivY = 10;
-    DragMulX = 10;
-    DragMulY = 1;
+    FastDivX = FastDivY = kFastDragDiv;
+    SlowDivX = SlowDivY = kSlowDragDiv;
+    DragDivX = DragDivY = kFastDragDiv;
+    DragMulX = kDragMulX;
+    DragMulY = kDragMulY;
     TextEditWindow = -1;
     for (int row = 0; row < ImageFileFields::kHeaderTextCount; ++row) {
         const ImageFileFields::HeaderTextField& field = ImageFileFields::kHeaderTextFields[row];

@@ -1,13 +1,15 @@
 #include "viewer/ViewerState.h"
 
+#include "viewer/MouseMath.h"
+
 std::array<WindowRec, kWindowRecCount> WinRecs;
 int16_t CurWindow = 0;
 int16_t WindowCount = 4;
 
-int16_t DragDivX = 10, DragDivY = 10;
-int16_t FastDivX = 10, FastDivY = 10;
-int16_t SlowDivX = 20, SlowDivY = 20;
-int16_t DragMulX = 10, DragMulY = 1;
+int16_t DragDivX = kFastDragDiv, DragDivY = kFastDragDiv;
+int16_t FastDivX = kFastDragDiv, FastDivY = kFastDragDiv;
+int16_t SlowDivX = kSlowDragDiv, SlowDivY = kSlowDragDiv;
+int16_t DragMulX = kDragMulX, DragMulY = kDragMulY;
 
 int16_t TextEditWindow = -1;
 bool MouseBlocked = false;
@@ -33,11 +35,11 @@ void ResetViewerState() {
     for (WindowRec& rec : WinRecs) rec = WindowRec{};
     CurWindow = 0;
     WindowCount = 4;
-    DragDivX = DragDivY = 10;
-    FastDivX = FastDivY = 10;
-    SlowDivX = SlowDivY = 20;
-    DragMulX = 10;
-    DragMulY = 1;
+    DragDivX = DragDivY = kFastDragDiv;
+    FastDivX = FastDivY = kFastDragDiv;
+    SlowDivX = SlowDivY = kSlowDragDiv;
+    DragMulX = kDragMulX;
+    DragMulY = kDragMulY;
     TextEditWindow = -1;
     MouseBlocked = false;
     HeaderOffset.fill(0);

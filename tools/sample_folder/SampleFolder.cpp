@@ -1,20 +1,13 @@
 #include "tools/sample_folder/SampleFolder.h"
 
-#include <algorithm>
+#include "viewer/ImageFileFields.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 
 namespace sample_folder {
-
-double SliceGeometry::SpacingMm() const { return static_cast<double>(fieldOfViewMm) / matrix; }
-
-Vec3 SliceGeometry::PixelCentre(int i, int j) const {
-    const double half = matrix / 2.0;
-    const double spacing = SpacingMm();
-    return centre + ((i + 0.5 - half) * spacing) * right + ((j + 0.5 - half) * spacing) * down;
-}
 
 namespace {
 
@@ -89,23 +82,6 @@ std::string MatrixText(const StudyPlan& study) {
     std::string phase = std::to_string(study.phaseLines);
     if (phase.size() < 3) phase.insert(0, 3 - phase.size(), ' ');
     return " " + phase + " *" + std::to_string(study.matrix) + "o ";
-}
-
-// ---- Noise ----------------------------------------------------------------
-
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-// Near-normal number with mean 0 and spread 1: the sum of the four 16-bit
-// quarters of a hash, centred and scaled.
-double Gaussian(uint64_t hash) {
-    double sum = 0;
-    for (int quarter = 0; quarter < 4; ++quarter) sum += static_cast<double>((hash >> (16 * quarter)) & 0xFFFF) / 65535.0;
-    return (sum - 2.0) * std::sqrt(3.0);
 }
 
 }  // namespace
@@ -187,9 +163,9 @@ SliceGeometry GeometryOf(const StudyPlan& study, const SlicePlan& slice) {
     return geometry;
 }
 
-fixtures::ImageFileSpec HeaderOf(const PatientPlan& patient, const StudyPlan& study, const SlicePlan& slice) {
-    using namespace fixtures;
-    ImageFileSpec spec;
+samples::ImageFileSpec HeaderOf(const PatientPlan& patient, const StudyPlan& study, const SlicePlan& slice) {
+    using enum ImageFileFields::HeaderRow;
+    samples::ImageFileSpec spec;
     spec.matrix = study.matrix;
     spec.patientName = patient.name;
     spec.patientNumber = patient.number;
@@ -224,27 +200,6 @@ fixtures::ImageFileSpec HeaderOf(const PatientPlan& patient, const StudyPlan& st
     return spec;
 }
 
-std::vector<uint16_t> RenderSlice(const HeadPhantom& head, const SliceGeometry& geometry, Weighting weighting,
-                                  uint64_t seed) {
-    const int n = geometry.matrix;
-    std::vector<uint16_t> pixels(static_cast<size_t>(n) * n);
-    for (int j = 0; j < n; ++j) {
-        for (int i = 0; i < n; ++i) {
-            const double signal = head.Signal(geometry.PixelCentre(i, j), weighting);
-            // A magnitude image of a noisy complex signal: slight grain in
-            // the tissue and the faint, never-zero floor of real scans.
-            const uint64_t h1 = Mix(seed ^ Mix(static_cast<uint64_t>(j) * 4099 + static_cast<uint64_t>(i)));
-            const uint64_t h2 = Mix(h1);
-            const uint64_t h3 = Mix(h2);
-            const double real = signal * (1 + 0.02 * Gaussian(h1)) + 15 * Gaussian(h2);
-            const double imaginary = 15 * Gaussian(h3);
-            const double magnitude = std::sqrt(real * real + imaginary * imaginary);
-            pixels[static_cast<size_t>(j) * n + i] = static_cast<uint16_t>(std::lround(std::clamp(magnitude, 0.0, 4095.0)));
-        }
-    }
-    return pixels;
-}
-
 int WriteSampleFolder(const std::string& folder, std::string& error) {
     std::error_code fileError;
     std::filesystem::create_directories(folder, fileError);
@@ -259,15 +214,15 @@ int WriteSampleFolder(const std::string& folder, std::string& error) {
         const HeadPhantom head(patient.headScale, patient.headOffset);
         for (const StudyPlan& study : patient.studies) {
             for (const SlicePlan& slice : study.slices) {
-                const uint64_t seed = Mix((p << 32) ^ (static_cast<uint64_t>(study.number) << 16) ^
-                                          static_cast<uint64_t>(slice.imageNumber));
+                const uint64_t seed = samples::Mix((p << 32) ^ (static_cast<uint64_t>(study.number) << 16) ^
+                                                   static_cast<uint64_t>(slice.imageNumber));
                 const std::vector<uint16_t> pixels = RenderSlice(head, GeometryOf(study, slice), study.weighting, seed);
-                fixtures::FolderImage image{patient.key, study.number, slice.imageNumber, ".ima",
-                                            HeaderOf(patient, study, slice)};
+                samples::FolderImage image{patient.key, study.number, slice.imageNumber, ".ima",
+                                           HeaderOf(patient, study, slice)};
                 const int n = study.matrix;
                 image.spec.pixel = [&pixels, n](int x, int y) { return pixels[static_cast<size_t>(y) * n + x]; };
                 const std::string path = (std::filesystem::path(folder) / image.FileName()).string();
-                if (!fixtures::WriteImageFile(path, image.spec)) {
+                if (!samples::WriteImageFile(path, image.spec)) {
                     error = "cannot write " + path;
                     return -1;
                 }

@@ -1,7 +1,7 @@
 // The sample patient folder: which patients, studies and slices it holds,
 // where every slice lies in the head, and the image files written for them.
 //
-// Screen axes of the three planes in world coordinates (see HeadPhantom.h),
+// Screen axes of the three planes in world coordinates (samples/HeadPhantom.h),
 // chosen so that the viewer's orientation letters and the lines it draws
 // where one slice cuts another agree with the pixels:
 //   coronal:    screen x = +x (patient's right on the left), screen y = +z (head at the top)
@@ -18,27 +18,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ImageFileWriter.h"
-#include "tools/sample_folder/HeadPhantom.h"
+#include "samples/HeadPhantom.h"
+#include "samples/ImageFileWriter.h"
+#include "samples/PhantomSlice.h"
 
 namespace sample_folder {
 
+// The folder's slices are cut from the head phantom.
+using samples::HeadPhantom;
+using samples::SliceGeometry;
+using samples::Vec3;
+using samples::Weighting;
+
 enum class Plane { Sagittal, Coronal, Transverse };
-
-// Where the pixels of one image lie. Pixel (i, j), counted rightward and
-// downward from the top-left corner, has its centre at
-//   centre + (i + 0.5 - matrix/2) * spacing * right + (j + 0.5 - matrix/2) * spacing * down.
-struct SliceGeometry {
-    Vec3 centre;
-    Vec3 right;   // unit vector along the screen's x axis
-    Vec3 down;    // unit vector along the screen's y axis
-    Vec3 normal;  // unit vector across the slice
-    int fieldOfViewMm = 250;
-    int matrix = 256;
-
-    double SpacingMm() const;
-    Vec3 PixelCentre(int i, int j) const;
-};
 
 // One acquired slice of a study.
 struct SlicePlan {
@@ -90,12 +82,7 @@ SliceGeometry GeometryOf(const StudyPlan& study, const SlicePlan& slice);
 
 // The image file of one slice without its pixels: header texts, patient
 // name and number, and the slice centre.
-fixtures::ImageFileSpec HeaderOf(const PatientPlan& patient, const StudyPlan& study, const SlicePlan& slice);
-
-// The pixel block of a slice, rows top to bottom, values 0 to 4095, with a
-// little noise drawn from seed so that every run gives the same image.
-std::vector<uint16_t> RenderSlice(const HeadPhantom& head, const SliceGeometry& geometry, Weighting weighting,
-                                  uint64_t seed);
+samples::ImageFileSpec HeaderOf(const PatientPlan& patient, const StudyPlan& study, const SlicePlan& slice);
 
 // Writes every image of SamplePatients() into folder (created when missing).
 // Returns the number of files written, or -1 with a message in error.

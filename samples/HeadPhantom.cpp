@@ -1,9 +1,9 @@
-#include "tools/sample_folder/HeadPhantom.h"
+#include "samples/HeadPhantom.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sample_folder {
+namespace samples {
 
 Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -107,4 +107,4 @@ double HeadPhantom::Signal(const Vec3& world, Weighting weighting) const {
     return value * (1 - 0.35 * fade);
 }
 
-}  // namespace sample_folder
+}  // namespace samples

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace sample_folder {
+namespace samples {
 
 struct Vec3 {
     double x = 0;
@@ -60,4 +60,4 @@ private:
     Vec3 offset_;
 };
 
-}  // namespace sample_folder
+}  // namespace samples
