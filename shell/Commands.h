@@ -16,8 +16,9 @@ void ToggleOption(MForm& form, int option, bool applyOnly);
 
 // The command dispatcher: code 0 to 16 selects an action on the active
 // window or on all windows (undo, clear, save measurements, capture for
-// printing, clear windows, reload, drawing tool, brightness and contrast
-// preset 10 to 14). Any other code does nothing.
+// printing, clear windows, reload, brightness and contrast preset 10 to 14)
+// or a drawing tool (the codes of annotate/ToolTable). Any other code does
+// nothing.
 void DoCommand(MForm& form, int code);
 
 // Brightness and contrast presets: SavePreset stores the active window's
