@@ -81,17 +81,18 @@ struct SavedPlacement {
 };
 SavedPlacement ReadPlacement();
 
-// The options and presets read at load.
+// The options and presets read at load. ReadOptions fills every field;
+// the defaults are the declarations above, not these zeros.
 struct SavedOptions {
-    int16_t MType = 0;
-    bool MouseSlow = false;
-    bool ImagesFixed = false;
-    bool TextOnImages = false;
-    bool ExpertMode = false;
+    int16_t MType{};
+    bool MouseSlow{};
+    bool ImagesFixed{};
+    bool TextOnImages{};
+    bool ExpertMode{};
     std::array<bool, ViewOptions::kCount> ViewOptions{};  // by option number
     std::array<int16_t, Presets::kSlots> DefOfset{};
     std::array<int16_t, Presets::kSlots> DefScala{};
-    bool LeftSideWorkspace = false;
+    bool LeftSideWorkspace{};
 };
 SavedOptions ReadOptions();
 
