@@ -6,6 +6,7 @@
 #include "annotate/FreehandArea.h"
 #include "annotate/ShapePainter.h"
 #include "annotate/ToolGeometry.h"
+#include "annotate/ToolTable.h"
 #include "annotate/ToolsPanelPreviews.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
@@ -346,6 +347,7 @@ constexpr std::array<Tool, 5> kTools = {{
     {StartFreehand, PreviewFreehand, CommitFreehand},
     {StartArrow, PreviewArrow, CommitArrow},
 }};
+static_assert(kTools.size() == ToolTable::kTools.size(), "every tool of the tool table draws");
 
 // The current tool, or nullptr for an MType that names none.
 const Tool* CurrentTool() { return InRange(MType, static_cast<int>(kTools.size())) ? &kTools[MType] : nullptr; }
@@ -493,7 +495,7 @@ void ConnectTextBoxes(MForm& form) {
 
 void SetTool(int16_t mType) {
     MType = mType;
-    SettingsStore::SaveInt(QStringLiteral("MType"), mType);
+    SettingsStore::SaveInt(ToolTable::kMTypeKey, mType);
 }
 
 std::optional<int64_t> AreaPicture::PixelCount() const { return FreehandArea::PixelCount(segments_); }

@@ -82,8 +82,8 @@ void ReleaseTextBoxes(MForm& form);
 
 // ---- choosing the tool and its settings ------------------------------------------
 
-// Makes mType (0 to 4) the current tool and stores it in the setting
-// "MType" (DoCommand codes 7, 8, 9, 15 and 16). Nothing else changes: an open
+// Makes mType (a row of annotate/ToolTable) the current tool and stores it
+// in the setting "MType" (the tools' DoCommand codes). Nothing else changes: an open
 // text box is the caller's to commit (CommitOpenText).
 void SetTool(int16_t mType);
 

@@ -4,6 +4,7 @@
 #include "annotate/ToolsPanelPictures.h"
 #include "annotate/ToolsPanelPreviews.h"
 #include "annotate/ToolsSettings.h"
+#include "annotate/ToolTable.h"
 #include "platform/Numbers.h"
 #include "platform/PlainToolTip.h"
 #include "platform/Twips.h"
@@ -314,11 +315,12 @@ void ctlTools::ResizeAll() {
 }
 
 void ctlTools::DispTool() {
-    // The tool buttons are buttons 16 to 20 of the main window's tool
-    // toolbar (1-based, separators counted, as QToolBar lists its actions).
-    if (!form_ || !form_->Toolbar2) return;
+    // The tool's button on the main window's tool strip (1-based,
+    // separators counted, as QToolBar lists its actions).
+    const ToolTable::Tool* tool = ToolTable::ByMType(MType);
+    if (!tool || !form_ || !form_->Toolbar2) return;
     const QList<QAction*> buttons = form_->Toolbar2->actions();
-    const int index = MType + 16 - 1;
+    const int index = tool->Toolbar2Button - 1;
     if (!InRange(index, static_cast<int>(buttons.size()))) return;
     const QIcon icon = buttons[index]->icon();
     if (icon.isNull()) return;

@@ -5,21 +5,21 @@
 #include "annotate/AnnotateState.h"
 #include "annotate/ShapeRepeats.h"
 #include "annotate/Shapes.h"
+#include "annotate/ToolTable.h"
 #include "platform/FrameShape.h"
 #include "platform/PictureBox.h"
-#include "platform/SettingsStore.h"
 #include "shell/MForm.h"
 #include "shell/Menus.h"
 #include "shell/Presets.h"
 #include "shell/Toolbars.h"
 #include "shell/ShellState.h"
+#include "shell/StartupSettings.h"
+#include "shell/ViewOptions.h"
 #include "viewer/ViewerState.h"
 
 #include <QAction>
 #include <QToolBar>
 #include <QTreeWidget>
-
-#include <array>
 
 namespace modTools {
 
@@ -37,23 +37,6 @@ constexpr int kMouseFastPicture = 6;
 constexpr int kMouseSlowPicture = 7;
 
 // ---- view options ------------------------------------------------------------
-
-struct Option {
-    bool* flag;
-    const char* setting;
-};
-
-// Options 0 to 4, by number.
-const std::array<Option, 5>& Options() {
-    static const std::array<Option, 5> options = {{
-        {&ShowRelated, "ShowRelated"},
-        {&SoftImages, "SoftImages"},
-        {&TrackSlices, "TrackSlices"},
-        {&ShowTips, "ShowTips"},
-        {&WinBlack, "WinBlack"},
-    }};
-    return options;
-}
 
 // Every button k (1 to n) of the toolbar gets tips[k], or no tooltip at all.
 void ApplyToolbarTips(QToolBar& toolbar, const QStringList& tips, bool show) {
@@ -97,32 +80,32 @@ void ShowSliceLines(MForm& form) {
 // What switching an option does besides saving it (applyOnly False).
 void SwitchOption(MForm& form, int option) {
     switch (option) {
-        case 0:
+        case ViewOptions::kShowRelated:
             if (ShowRelated) ReloadWithSavedMeasurements(form);
             else ReloadWithoutSavedMeasurements(form);
             break;
-        case 1: form.Promeni(CurWindow, false); break;
-        case 2: ShowSliceLines(form); break;
-        default: break;  // 3 and 4 are only saved
+        case ViewOptions::kSoftImages: form.Promeni(CurWindow, false); break;
+        case ViewOptions::kTrackSlices: ShowSliceLines(form); break;
+        default: break;  // the others are only saved
     }
 }
 
 void ApplyOption(MForm& form, int option) {
     switch (option) {
-        case 3:
+        case ViewOptions::kShowTips:
             ApplyToolbarTips(*form.Toolbar1, Toolbar1Tips, ShowTips);
             ApplyToolbarTips(*form.Toolbar2, Toolbar2Tips, ShowTips);
             break;
-        case 4: {
+        case ViewOptions::kWinBlack: {
             QPalette palette = form.FormArea->palette();
             palette.setColor(QPalette::Window,
                              WinBlack ? QColor(Qt::black) : form.picButtons->palette().color(QPalette::Window));
             form.FormArea->setPalette(palette);
-            return;  // the background has no menu check mark
+            break;
         }
         default: break;
     }
-    form.ShowOptionCheck(option, *Options()[option].flag);
+    form.ShowOptionCheck(option, *ViewOptions::kOptions[option].Flag);
 }
 
 // ---- commands ---------------------------------------------------------------------
@@ -181,8 +164,7 @@ void ApplyPreset(MForm& form, int slot) {
 void StorePreset(int slot, Presets::Stored stored) {
     DefOfset[slot] = stored.DefOfset;
     DefScala[slot] = stored.DefScala;
-    SettingsStore::SaveInt(QStringLiteral("DefOfset%1").arg(slot), stored.DefOfset);
-    SettingsStore::SaveInt(QStringLiteral("DefScala%1").arg(slot), stored.DefScala);
+    StartupSettings::SavePreset(slot, stored);
 }
 
 bool ActiveWindowHoldsImage() {
@@ -193,11 +175,11 @@ bool ActiveWindowHoldsImage() {
 }  // namespace
 
 void ToggleOption(MForm& form, int option, bool applyOnly) {
-    if (!InRange(option, static_cast<int>(Options().size()))) return;
-    const Option& entry = Options()[option];
+    if (!InRange(option, static_cast<int>(ViewOptions::kCount))) return;
+    bool& flag = *ViewOptions::kOptions[option].Flag;
     if (!applyOnly) {
-        *entry.flag = !*entry.flag;
-        SettingsStore::SaveBool(QString::fromLatin1(entry.setting), *entry.flag);
+        flag = !flag;
+        StartupSettings::SaveViewOption(option, flag);
         SwitchOption(form, option);
     }
     ApplyOption(form, option);
@@ -205,6 +187,10 @@ void ToggleOption(MForm& form, int option, bool applyOnly) {
 
 void DoCommand(MForm& form, int code) {
     if (!ActiveRecord()) return;
+    if (const ToolTable::Tool* tool = ToolTable::ByCommand(code)) {
+        DrawingTools::SetTool(tool->MType);
+        return;
+    }
     switch (code) {
         case 0: UndoLastShape(form); break;
         case 1: ClearAllShapes(form); break;
@@ -213,16 +199,11 @@ void DoCommand(MForm& form, int code) {
         case 4: ClearActiveWindow(form); break;
         case 5: ClearAllWindows(form); break;
         case 6: form.ReloadImage(); break;
-        case 7: DrawingTools::SetTool(0); break;
-        case 8: DrawingTools::SetTool(1); break;
-        case 9: DrawingTools::SetTool(3); break;
         case 10:
         case 11:
         case 12:
         case 13:
         case 14: ApplyPreset(form, code - 10); break;
-        case 15: DrawingTools::SetTool(2); break;
-        case 16: DrawingTools::SetTool(4); break;
         default: break;
     }
 }

@@ -14,10 +14,11 @@ namespace modTools {
 // brought into effect.
 void ToggleOption(MForm& form, int option, bool applyOnly);
 
-// The command dispatcher: code 0 to 16 selects an action on the active
-// window or on all windows (undo, clear, save measurements, capture for
-// printing, clear windows, reload, drawing tool, brightness and contrast
-// preset 10 to 14). Any other code does nothing.
+// The command dispatcher: code 0 to 6 and 10 to 14 select an action on the
+// active window or on all windows (undo, clear, save measurements, capture
+// for printing, clear windows, reload, brightness and contrast preset 10 to
+// 14); a drawing tool's code (annotate/ToolTable) makes it the current tool.
+// Any other code does nothing.
 void DoCommand(MForm& form, int code);
 
 // Brightness and contrast presets: SavePreset stores the active window's

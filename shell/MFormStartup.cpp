@@ -24,6 +24,8 @@
 #include "shell/StartupDialogs.h"
 #include "shell/StartupSettings.h"
 #include "shell/StudyListColumns.h"
+#include "shell/ViewOptions.h"
+#include "texts/LanguageChoice.h"
 #include "viewer/OpenForm.h"
 #include "viewer/ViewerState.h"
 
@@ -149,7 +151,7 @@ void LanguageStage(MForm& form) {
         RunStartupDialog(form, StartupDialogs::kLanguageStage, StartupDialogs::ShowLanguageChooser);
         return;
     }
-    if (path == QLatin1String("English")) {
+    if (path == kEnglishLanguage) {
         form.LangInitTextEng();
     } else {
         form.LangLoadFile(path);
@@ -228,21 +230,16 @@ void MForm::Form_Load() {
     TextOnImages = !saved.TextOnImages;
     ToggleTextOverlay();
 
-    ShowRelated = saved.ShowRelated;
-    ToggleOption(0, true);
-    SoftImages = saved.SoftImages;
-    ToggleOption(1, true);
-    TrackSlices = saved.TrackSlices;
-    ToggleOption(2, true);
     ExpertMode = saved.ExpertMode;
     SetExpertMode();
 
+    // The tooltips as built, which Show Tool Tips brings back.
     Toolbar1Tips = ToolbarTips(*Toolbar1);
     Toolbar2Tips = ToolbarTips(*Toolbar2);
-    ShowTips = saved.ShowTips;
-    ToggleOption(3, true);
-    WinBlack = saved.WinBlack;
-    ToggleOption(4, true);
+    for (int option = 0; option < ViewOptions::kCount; ++option) {
+        *ViewOptions::kOptions[option].Flag = saved.ViewOptions[option];
+        ToggleOption(option, true);
+    }
 
     const QString fixedPitch = FixedPitchFontFamily();
     if (!fixedPitch.isEmpty()) Picture1->SetFontName(fixedPitch);
@@ -258,9 +255,9 @@ void MForm::Form_Load() {
     DragDivY = MouseSlow ? SlowDivY : FastDivY;
     RefreshProzore();
 
-    for (int i = 0; i < 5; ++i) {
-        DefOfset[i] = saved.DefOfset[i];
-        DefScala[i] = saved.DefScala[i];
+    for (int slot = 0; slot < Presets::kSlots; ++slot) {
+        DefOfset[slot] = saved.DefOfset[slot];
+        DefScala[slot] = saved.DefScala[slot];
     }
     LeftSideWorkspace = saved.LeftSideWorkspace;
     LangMakeMenu();

@@ -1,6 +1,7 @@
 #include "shell/Menus.h"
 
 #include "annotate/NotesPanel.h"
+#include "annotate/ToolTable.h"
 #include "shell/MForm.h"
 #include "shell/MFormFocus.h"
 #include "shell/MenuCommands.h"
@@ -9,6 +10,7 @@
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
 #include "shell/Toolbars.h"
+#include "shell/ViewOptions.h"
 #include "texts/LanguageChoice.h"
 #include "viewer/ViewerState.h"
 
@@ -27,94 +29,109 @@ void SavePresetOfEntry(MForm& form, int index) {
     if (MenuCommands::ActiveWindowHasImage()) form.SavePreset(MenuDecisions::PresetSlotOfMenuEntry(index));
 }
 
-const QList<MenuEntry> kEntries = {
+const QList<MenuEntry> kFixedEntries = {
     // The menu titles in the bar.
-    {"mnuGlavni", 0, "&File", 40, "", "mnuFile", false, false, nullptr},
-    {"mnuGlavni", 1, "&View", 45, "", "mnuView", false, false, nullptr},
-    {"mnuGlavni", 2, "&Tools", 61, "", "mnuTools", false, false, nullptr},
-    {"mnuGlavni", 3, "F&avorites", 76, "", "mnuFav", false, false, nullptr},
-    {"mnuGlavni", 4, "&Help", 79, "", "mnuHelp", false, false, nullptr},
+    {"mnuGlavni", 0, "&File", 40, "", "mnuFile", false, nullptr},
+    {"mnuGlavni", 1, "&View", 45, "", "mnuView", false, nullptr},
+    {"mnuGlavni", 2, "&Tools", 61, "", "mnuTools", false, nullptr},
+    {"mnuGlavni", 3, "F&avorites", 76, "", "mnuFav", false, nullptr},
+    {"mnuGlavni", 4, "&Help", 79, "", "mnuHelp", false, nullptr},
 
-    {"mnuFile", 0, "Load Patient", 41, "Ctrl+O", nullptr, false, false, [](MForm& f) { f.cmdNovi_Click(0); }},
-    {"mnuFile", 1, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuFile", 2, "Save Image as BMP", 42, "", nullptr, false, false, MenuCommands::SaveImageAsBmp},
-    {"mnuFile", 3, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuFile", 4, "Print Setup", 43, "", nullptr, false, false, MenuCommands::PrintSetupEntry},
-    {"mnuFile", 5, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuFile", 6, "E&xit", 44, "", nullptr, false, false, [](MForm& f) { f.close(); }},
+    {"mnuFile", 0, "Load Patient", 41, "Ctrl+O", nullptr, false, [](MForm& f) { f.cmdNovi_Click(0); }},
+    {"mnuFile", 1, "-", 0, "", nullptr, false, nullptr},
+    {"mnuFile", 2, "Save Image as BMP", 42, "", nullptr, false, MenuCommands::SaveImageAsBmp},
+    {"mnuFile", 3, "-", 0, "", nullptr, false, nullptr},
+    {"mnuFile", 4, "Print Setup", 43, "", nullptr, false, MenuCommands::PrintSetupEntry},
+    {"mnuFile", 5, "-", 0, "", nullptr, false, nullptr},
+    {"mnuFile", 6, "E&xit", 44, "", nullptr, false, [](MForm& f) { f.close(); }},
 
-    {"mnuView", 0, "Show Saved Measurements", 46, "Ctrl+A", nullptr, false, true,
-     [](MForm& f) { f.ToggleOption(0, false); }},
-    {"mnuView", 1, "Soft Image", 47, "", nullptr, false, true,
-     [](MForm& f) { f.ToggleOption(1, false); }},
-    {"mnuView", 2, "Active Track Slice", 48, "Ctrl+T", nullptr, false, true,
-     [](MForm& f) { f.ToggleOption(2, false); }},
-    {"mnuView", 3, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuView", 4, "Workspace", 49, "", "mnuWorkspace", false, false, nullptr},
-    {"mnuView", 5, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuView", 6, " Brightness and Contrast Presets", 54, "", "mnuPreset", false, false, nullptr},
+    // Entries that switch a view option run through shell/ViewOptions.
+    {"mnuView", 0, "Show Saved Measurements", 46, "Ctrl+A", nullptr, false, nullptr},
+    {"mnuView", 1, "Soft Image", 47, "", nullptr, false, nullptr},
+    {"mnuView", 2, "Active Track Slice", 48, "Ctrl+T", nullptr, false, nullptr},
+    {"mnuView", 3, "-", 0, "", nullptr, false, nullptr},
+    {"mnuView", 4, "Workspace", 49, "", "mnuWorkspace", false, nullptr},
+    {"mnuView", 5, "-", 0, "", nullptr, false, nullptr},
+    {"mnuView", 6, " Brightness and Contrast Presets", 54, "", "mnuPreset", false, nullptr},
 
-    {"mnuWorkspace", 0, "Workspace Light", 50, "", nullptr, false, false, [](MForm& f) { f.ToggleOption(4, false); }},
-    {"mnuWorkspace", 1, "Workspace Position Left", 51, "", nullptr, false, false, MenuCommands::ToggleWorkspaceSide},
-    {"mnuWorkspace", 2, "-", 0, "", nullptr, true, false, nullptr},
-    {"mnuWorkspace", 3, "Language", 52, "", nullptr, true, false,
+    {"mnuWorkspace", 0, "Workspace Light", 50, "", nullptr, false, nullptr},
+    {"mnuWorkspace", 1, "Workspace Position Left", 51, "", nullptr, false, MenuCommands::ToggleWorkspaceSide},
+    {"mnuWorkspace", 2, "-", 0, "", nullptr, true, nullptr},
+    {"mnuWorkspace", 3, "Language", 52, "", nullptr, true,
      [](MForm& f) { StartupDialogs::ShowLanguageChooser(&f); }},
-    {"mnuWorkspace", 4, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuWorkspace", 5, "Show Tool Tips", 53, "", nullptr, false, true,
-     [](MForm& f) { f.ToggleOption(3, false); }},
+    {"mnuWorkspace", 4, "-", 0, "", nullptr, false, nullptr},
+    {"mnuWorkspace", 5, "Show Tool Tips", 53, "", nullptr, false, nullptr},
 
-    {"mnuPreset", 0, "Save Brightness and Contrast to Preset 1", 55, "", nullptr, false, false,
+    {"mnuPreset", 0, "Save Brightness and Contrast to Preset 1", 55, "", nullptr, false,
      [](MForm& f) { SavePresetOfEntry(f, 0); }},
-    {"mnuPreset", 1, "Save Brightness and Contrast to Preset 2", 56, "", nullptr, false, false,
+    {"mnuPreset", 1, "Save Brightness and Contrast to Preset 2", 56, "", nullptr, false,
      [](MForm& f) { SavePresetOfEntry(f, 1); }},
-    {"mnuPreset", 2, "Save Brightness and Contrast to Preset 3", 57, "", nullptr, false, false,
+    {"mnuPreset", 2, "Save Brightness and Contrast to Preset 3", 57, "", nullptr, false,
      [](MForm& f) { SavePresetOfEntry(f, 2); }},
-    {"mnuPreset", 3, "Save Brightness and Contrast to Preset 4", 58, "", nullptr, false, false,
+    {"mnuPreset", 3, "Save Brightness and Contrast to Preset 4", 58, "", nullptr, false,
      [](MForm& f) { SavePresetOfEntry(f, 3); }},
-    {"mnuPreset", 4, "Save Brightness and Contrast to Preset 5", 59, "", nullptr, false, false,
+    {"mnuPreset", 4, "Save Brightness and Contrast to Preset 5", 59, "", nullptr, false,
      [](MForm& f) { SavePresetOfEntry(f, 4); }},
-    {"mnuPreset", 5, "Reset All Presets", 60, "", nullptr, false, false,
+    {"mnuPreset", 5, "Reset All Presets", 60, "", nullptr, false,
      [](MForm& f) {
          if (MenuCommands::ActiveWindowHasImage()) f.ResetPresets();
      }},
 
-    {"mnuTools", 0, "Enlarge Image", 62, "F1", nullptr, false, false, [](MForm& f) { f.ToggleLayout(); }},
-    {"mnuTools", 1, "Images Fixed/Serial", 63, "F2", nullptr, false, false, [](MForm& f) { f.ToggleFixedWindow(); }},
-    {"mnuTools", 2, "Mouse Speed Slow/Fast", 64, "F3", nullptr, false, false, [](MForm& f) { f.ToggleMouseSpeed(); }},
-    {"mnuTools", 3, "Text on Images (On/Off)", 65, "F4", nullptr, false, false,
+    {"mnuTools", 0, "Enlarge Image", 62, "F1", nullptr, false, [](MForm& f) { f.ToggleLayout(); }},
+    {"mnuTools", 1, "Images Fixed/Serial", 63, "F2", nullptr, false, [](MForm& f) { f.ToggleFixedWindow(); }},
+    {"mnuTools", 2, "Mouse Speed Slow/Fast", 64, "F3", nullptr, false, [](MForm& f) { f.ToggleMouseSpeed(); }},
+    {"mnuTools", 3, "Text on Images (On/Off)", 65, "F4", nullptr, false,
      [](MForm& f) { f.ToggleTextOverlay(); }},
-    {"mnuTools", 4, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuTools", 5, "Reload Image", 66, "F5", nullptr, false, false, [](MForm& f) { f.DoCommand(6); }},
-    {"mnuTools", 6, "Clear Window", 67, "", nullptr, false, false, [](MForm& f) { f.DoCommand(4); }},
-    {"mnuTools", 7, "Clear All Windows", 68, "", nullptr, false, false, [](MForm& f) { f.DoCommand(5); }},
-    {"mnuTools", 8, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuTools", 9, "Send Image to Print Form", 69, "Ctrl+W", nullptr, false, false,
+    {"mnuTools", 4, "-", 0, "", nullptr, false, nullptr},
+    {"mnuTools", 5, "Reload Image", 66, "F5", nullptr, false, [](MForm& f) { f.DoCommand(6); }},
+    {"mnuTools", 6, "Clear Window", 67, "", nullptr, false, [](MForm& f) { f.DoCommand(4); }},
+    {"mnuTools", 7, "Clear All Windows", 68, "", nullptr, false, [](MForm& f) { f.DoCommand(5); }},
+    {"mnuTools", 8, "-", 0, "", nullptr, false, nullptr},
+    {"mnuTools", 9, "Send Image to Print Form", 69, "Ctrl+W", nullptr, false,
      [](MForm& f) { f.PrintPanelGetImage(); }},
-    {"mnuTools", 10, "Save Measurement", 70, "Ctrl+S", nullptr, false, false, [](MForm& f) { f.SaveMeasurement(); }},
-    {"mnuTools", 11, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuTools", 12, "Undo Line", 71, "Ctrl+Z", nullptr, false, false, [](MForm& f) { f.DoCommand(0); }},
-    {"mnuTools", 13, "Clear All Lines", 72, "", nullptr, false, false, [](MForm& f) { f.DoCommand(1); }},
-    {"mnuTools", 14, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuTools", 15, "Line", 73, "", nullptr, false, false, [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 7); }},
-    {"mnuTools", 16, "Circle", 74, "", nullptr, false, false, [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 8); }},
-    {"mnuTools", 17, "Freehand", 75, "", nullptr, false, false,
-     [](MForm& f) { MenuCommands::ChooseDrawingTool(f, 9); }},
+    {"mnuTools", 10, "Save Measurement", 70, "Ctrl+S", nullptr, false, [](MForm& f) { f.SaveMeasurement(); }},
+    {"mnuTools", 11, "-", 0, "", nullptr, false, nullptr},
+    {"mnuTools", 12, "Undo Line", 71, "Ctrl+Z", nullptr, false, [](MForm& f) { f.DoCommand(0); }},
+    {"mnuTools", 13, "Clear All Lines", 72, "", nullptr, false, [](MForm& f) { f.DoCommand(1); }},
+    {"mnuTools", 14, "-", 0, "", nullptr, false, nullptr},
+    // The drawing tools' entries follow, from annotate/ToolTable.
 
     // Entries from index 3 on are the favourites, added by MakeFavMenu.
-    {"mnuFav", 0, "Add to Favorites", 77, "", nullptr, false, false, MenuCommands::AddToFavorites},
-    {"mnuFav", 1, "Delete Favorites", 78, "", nullptr, false, false, MenuCommands::DeleteFavorites},
-    {"mnuFav", 2, "-", 0, "", nullptr, false, false, nullptr},
+    {"mnuFav", 0, "Add to Favorites", 77, "", nullptr, false, MenuCommands::AddToFavorites},
+    {"mnuFav", 1, "Delete Favorites", 78, "", nullptr, false, MenuCommands::DeleteFavorites},
+    {"mnuFav", 2, "-", 0, "", nullptr, false, nullptr},
 
     // The Help menu has no entry 4.
-    {"mnuHelp", 0, "Help", 80, "", nullptr, false, false, MenuCommands::ShowHelp},
-    {"mnuHelp", 1, "Quick Guide", 81, "", nullptr, false, false,
+    {"mnuHelp", 0, "Help", 80, "", nullptr, false, MenuCommands::ShowHelp},
+    {"mnuHelp", 1, "Quick Guide", 81, "", nullptr, false,
      [](MForm& f) { MenuServices::Current().ShowQuickGuide(f); }},
-    {"mnuHelp", 2, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuHelp", 3, "Vantorel Online", 82, "", nullptr, false, false, [](MForm&) { MenuCommands::OpenWebPage(); }},
-    {"mnuHelp", 5, "-", 0, "", nullptr, false, false, nullptr},
-    {"mnuHelp", 6, "About", 84, "", nullptr, false, false,
+    {"mnuHelp", 2, "-", 0, "", nullptr, false, nullptr},
+    {"mnuHelp", 3, "Vantorel Online", 82, "", nullptr, false, [](MForm&) { MenuCommands::OpenWebPage(); }},
+    {"mnuHelp", 5, "-", 0, "", nullptr, false, nullptr},
+    {"mnuHelp", 6, "About", 84, "", nullptr, false,
      [](MForm& f) { MenuServices::Current().ShowAbout(f); }},
 };
+
+// The menu table: the fixed entries with the drawing tools' entries of the
+// Tools menu after its last fixed one, in their index order.
+QList<MenuEntry> MakeEntries() {
+    QList<MenuEntry> entries;
+    for (qsizetype k = 0; k < kFixedEntries.size(); ++k) {
+        entries.append(kFixedEntries[k]);
+        const bool lastOfTools = QLatin1String(kFixedEntries[k].Menu) == QLatin1String("mnuTools") &&
+                                 (k + 1 == kFixedEntries.size() ||
+                                  QLatin1String(kFixedEntries[k + 1].Menu) != QLatin1String("mnuTools"));
+        if (!lastOfTools) continue;
+        for (int index = kFixedEntries[k].Index + 1;; ++index) {
+            const ToolTable::Tool* tool = ToolTable::ByToolsMenuEntry(index);
+            if (!tool) break;
+            entries.append({"mnuTools", index, tool->Name, tool->MenuTextKey, "", nullptr, false, nullptr});
+        }
+    }
+    return entries;
+}
+
+const QList<MenuEntry> kEntries = MakeEntries();
 
 // The toggle labels' designer texts, labTxt(0) to labTxt(12).
 const std::array<const char*, MenuDecisions::kToggleLabels> kToggleLabelTexts = {
@@ -133,10 +150,22 @@ const MenuEntry* FindEntry(const QString& menu, int index) {
     return nullptr;
 }
 
-// Runs the table's command of the entry, when it has one.
+// Runs the table's command of the entry, when it has one, or switches the
+// view option the entry belongs to.
 void RunEntry(MForm& form, const char* menu, int index) {
+    const int option = ViewOptions::OfMenuEntry(QLatin1String(menu), index);
+    if (option >= 0) {
+        form.ToggleOption(option, false);
+        return;
+    }
     const MenuEntry* entry = FindEntry(QLatin1String(menu), index);
     if (entry && entry->Command) entry->Command(form);
+}
+
+// The entry shows its view option's flag with a check mark.
+bool HasCheckMark(const QString& menu, int index) {
+    const int option = ViewOptions::OfMenuEntry(menu, index);
+    return option >= 0 && ViewOptions::kOptions[option].CheckMark;
 }
 
 // The handler of each menu, by menu name.
@@ -166,7 +195,7 @@ QAction* AddEntry(MForm& form, QMenu& menu, const MenuEntry& entry) {
             // One stroke, one command: holding a key down does not repeat it.
             action->setAutoRepeat(false);
         }
-        action->setCheckable(entry.CheckMark);
+        action->setCheckable(HasCheckMark(menuName, entry.Index));
         const int index = entry.Index;
         QObject::connect(action, &QAction::triggered, &form, [&form, menuName, index] { Click(form, menuName, index); });
     }
@@ -242,7 +271,11 @@ void mnuWorkspace_Click(MForm& form, int index) {
 void mnuPreset_Click(MForm& form, int index) { RunEntry(form, "mnuPreset", index); }
 
 void mnuTools_Click(MForm& form, int index) {
-    RunEntry(form, "mnuTools", index);
+    if (const ToolTable::Tool* tool = ToolTable::ByToolsMenuEntry(index)) {
+        MenuCommands::ChooseDrawingTool(form, tool->Command);
+    } else {
+        RunEntry(form, "mnuTools", index);
+    }
     DoText(form);
 }
 
@@ -296,10 +329,10 @@ void DoText(MForm& form) {
 }
 
 void ShowOptionCheck(MForm& form, int option, bool checked) {
-    QAction* action = nullptr;
-    if (option >= 0 && option <= 2) action = Entry(form, QStringLiteral("mnuView"), option);
-    if (option == 3) action = Entry(form, QStringLiteral("mnuWorkspace"), 5);
-    if (action) action->setChecked(checked);
+    if (option < 0 || option >= ViewOptions::kCount) return;
+    const ViewOptions::ViewOption& row = ViewOptions::kOptions[option];
+    if (!row.CheckMark) return;
+    if (QAction* action = Entry(form, QLatin1String(row.Menu), row.Entry)) action->setChecked(checked);
 }
 
 void LangMakeMenu(MForm& form) {

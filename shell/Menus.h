@@ -26,8 +26,11 @@ struct MenuEntry {
     const char* Shortcut;  // portable key text ("Ctrl+O", "F1"); empty: none
     const char* Submenu;   // the menu this entry opens; nullptr: none
     bool HiddenAtStart;
-    bool CheckMark;                // shows a view option's state (ShowOptionCheck)
-    void (*Command)(MForm& form);  // what the entry does; nullptr: nothing of its own
+    // What the entry does; nullptr: nothing of its own. The entries of the
+    // view options (shell/ViewOptions) switch their option and show its
+    // check mark; the drawing tools' entries (annotate/ToolTable) choose
+    // their tool.
+    void (*Command)(MForm& form);
 };
 
 // The table, menu by menu, each in index order. The menu titles are the
@@ -59,8 +62,8 @@ void Click(MForm& form, const QString& menu, int index);
 // four buttons name the current state of their options.
 void DoText(MForm& form);
 
-// The check mark of view option 0 to 3: View entries 0 to 2, Workspace
-// entry 5.
+// The check mark of a view option on its menu entry (shell/ViewOptions);
+// an option whose entry has none is left alone.
 void ShowOptionCheck(MForm& form, int option, bool checked);
 
 // Shows the Language entry and its separator when the program folder has

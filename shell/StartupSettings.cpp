@@ -1,7 +1,9 @@
 #include "shell/StartupSettings.h"
 
+#include "annotate/ToolTable.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
+#include "texts/LanguageChoice.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,63 +32,75 @@ int ToPixels(int twips, double twipsPerPixel) {
 
 SavedPlacement ReadPlacement() {
     SavedPlacement saved;
-    saved.Left = SettingsStore::GetInt(QStringLiteral("MainLeft"), -1);
-    saved.Top = SettingsStore::GetInt(QStringLiteral("MainTop"), -1);
-    saved.Width = SettingsStore::GetInt(QStringLiteral("MainWidth"), -1);
-    saved.Height = SettingsStore::GetInt(QStringLiteral("MainHeight"), -1);
-    saved.State = SettingsStore::GetInt(QStringLiteral("MainState"), -1);
+    saved.Left = SettingsStore::GetInt(kMainLeftKey, kNotSaved);
+    saved.Top = SettingsStore::GetInt(kMainTopKey, kNotSaved);
+    saved.Width = SettingsStore::GetInt(kMainWidthKey, kNotSaved);
+    saved.Height = SettingsStore::GetInt(kMainHeightKey, kNotSaved);
+    saved.State = SettingsStore::GetInt(kMainStateKey, kNotSaved);
     return saved;
 }
+
+QString PresetOffsetKey(int slot) { return QStringLiteral("DefOfset%1").arg(slot); }
+QString PresetDivisorKey(int slot) { return QStringLiteral("DefScala%1").arg(slot); }
 
 SavedOptions ReadOptions() {
     using SettingsStore::GetBool;
     SavedOptions o;
-    o.MType = ReadInt16(QStringLiteral("MType"), 0);
-    o.MouseSlow = GetBool(QStringLiteral("Option1"), false);
-    o.ImagesFixed = GetBool(QStringLiteral("Option2"), true);
-    o.TextOnImages = GetBool(QStringLiteral("Option3"), true);
-    o.ShowRelated = GetBool(QStringLiteral("ShowRelated"), true);
-    o.SoftImages = GetBool(QStringLiteral("SoftImages"), true);
-    o.TrackSlices = GetBool(QStringLiteral("TrackSlices"), true);
-    o.ExpertMode = GetBool(QStringLiteral("ExpertMode"), false);
-    o.ShowTips = GetBool(QStringLiteral("ShowTips"), true);
-    o.WinBlack = GetBool(QStringLiteral("WinBlack"), true);
-    for (int i = 0; i < 5; ++i) {
-        o.DefOfset[i] = ReadInt16(QStringLiteral("DefOfset%1").arg(i), 0);
-        o.DefScala[i] = ReadInt16(QStringLiteral("DefScala%1").arg(i), -1);
+    o.MType = ReadInt16(ToolTable::kMTypeKey, ToolTable::kDefaultMType);
+    o.MouseSlow = GetBool(kMouseSlowKey, kDefaultMouseSlow);
+    o.ImagesFixed = GetBool(kImagesFixedKey, kDefaultImagesFixed);
+    o.TextOnImages = GetBool(kTextOnImagesKey, kDefaultTextOnImages);
+    o.ExpertMode = GetBool(kExpertModeKey, kDefaultExpertMode);
+    for (int option = 0; option < ViewOptions::kCount; ++option) {
+        const ViewOptions::ViewOption& row = ViewOptions::kOptions[option];
+        o.ViewOptions[option] = GetBool(ViewOptions::KeyOf(row), row.Default);
     }
-    o.LeftSideWorkspace = GetBool(QStringLiteral("LeftSideWorkspace"), false);
+    for (int slot = 0; slot < Presets::kSlots; ++slot) {
+        o.DefOfset[slot] = ReadInt16(PresetOffsetKey(slot), kDefaultPreset.DefOfset);
+        o.DefScala[slot] = ReadInt16(PresetDivisorKey(slot), kDefaultPreset.DefScala);
+    }
+    o.LeftSideWorkspace = GetBool(kLeftSideWorkspaceKey, kDefaultLeftSideWorkspace);
     return o;
 }
 
-void SaveWindowState(int state) { SettingsStore::SaveInt(QStringLiteral("MainState"), state); }
+void SaveWindowState(int state) { SettingsStore::SaveInt(kMainStateKey, state); }
 
 void SavePlacement(float leftTwips, float topTwips, float widthTwips, float heightTwips) {
-    SettingsStore::SaveText(QStringLiteral("MainLeft"), SingleText(leftTwips));
-    SettingsStore::SaveText(QStringLiteral("MainTop"), SingleText(topTwips));
-    SettingsStore::SaveText(QStringLiteral("MainWidth"), SingleText(widthTwips));
-    SettingsStore::SaveText(QStringLiteral("MainHeight"), SingleText(heightTwips));
+    SettingsStore::SaveText(kMainLeftKey, SingleText(leftTwips));
+    SettingsStore::SaveText(kMainTopKey, SingleText(topTwips));
+    SettingsStore::SaveText(kMainWidthKey, SingleText(widthTwips));
+    SettingsStore::SaveText(kMainHeightKey, SingleText(heightTwips));
 }
 
 void SaveClosingOptions(bool mouseSlow, bool imagesFixed, bool textOnImages, bool expertMode) {
-    SettingsStore::SaveBool(QStringLiteral("Option1"), mouseSlow);
-    SettingsStore::SaveBool(QStringLiteral("Option2"), imagesFixed);
-    SettingsStore::SaveBool(QStringLiteral("Option3"), textOnImages);
-    SettingsStore::SaveBool(QStringLiteral("ExpertMode"), expertMode);
+    SettingsStore::SaveBool(kMouseSlowKey, mouseSlow);
+    SettingsStore::SaveBool(kImagesFixedKey, imagesFixed);
+    SettingsStore::SaveBool(kTextOnImagesKey, textOnImages);
+    SettingsStore::SaveBool(kExpertModeKey, expertMode);
 }
 
-int ReadTabStrip() { return SettingsStore::GetInt(QStringLiteral("TabStrip"), 3); }
+int ReadTabStrip() { return SettingsStore::GetInt(kTabStripKey, kDefaultTabStrip); }
 
-void SaveTabStrip(int tab) { SettingsStore::SaveInt(QStringLiteral("TabStrip"), tab); }
+void SaveTabStrip(int tab) { SettingsStore::SaveInt(kTabStripKey, tab); }
 
-QString ReadLangFilePath() { return SettingsStore::GetText(QStringLiteral("LangFilePath")); }
+QString ReadLangFilePath() { return SettingsStore::GetText(kLangFilePathKey); }
 
-bool ReadQuickGuide() { return SettingsStore::GetBool(QStringLiteral("QuickGuide"), false); }
+bool ReadQuickGuide() { return SettingsStore::GetBool(kQuickGuideKey, kDefaultQuickGuide); }
 
-void SaveLeftSideWorkspace(bool left) { SettingsStore::SaveBool(QStringLiteral("LeftSideWorkspace"), left); }
-void SaveQuickGuide(bool doNotShow) { SettingsStore::SaveBool(QStringLiteral("QuickGuide"), doNotShow); }
+void SaveLeftSideWorkspace(bool left) { SettingsStore::SaveBool(kLeftSideWorkspaceKey, left); }
+void SaveQuickGuide(bool doNotShow) { SettingsStore::SaveBool(kQuickGuideKey, doNotShow); }
 
-void SaveCurrentFolder(const QString& folder) { SettingsStore::SaveText(QStringLiteral("CurrentFolder"), folder); }
+void SaveCurrentFolder(const QString& folder) { SettingsStore::SaveText(kCurrentFolderKey, folder); }
+
+void SaveViewOption(int option, bool value) {
+    if (option < 0 || option >= ViewOptions::kCount) return;
+    SettingsStore::SaveBool(ViewOptions::KeyOf(ViewOptions::kOptions[option]), value);
+}
+
+void SavePreset(int slot, Presets::Stored stored) {
+    SettingsStore::SaveInt(PresetOffsetKey(slot), stored.DefOfset);
+    SettingsStore::SaveInt(PresetDivisorKey(slot), stored.DefScala);
+}
 
 QRect ApplySavedPlacement(const QRect& start, const SavedPlacement& saved, double twipsPerPixelX,
                           double twipsPerPixelY) {

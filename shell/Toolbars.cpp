@@ -1,6 +1,7 @@
 #include "shell/Toolbars.h"
 
 #include "annotate/NotesPanel.h"
+#include "annotate/ToolTable.h"
 #include "platform/PlainToolTip.h"
 #include "shell/MForm.h"
 #include "shell/MFormFocus.h"
@@ -23,7 +24,9 @@ namespace Toolbars {
 
 namespace {
 
-const QList<ToolbarButton> kButtons = {
+// The buttons that are no drawing tool; the tools' buttons come from
+// annotate/ToolTable and take the numbers between these.
+const QList<ToolbarButton> kFixedButtons = {
     {"Toolbar1", 1, nullptr, 0, ""},
     {"Toolbar1", 2, "PrevImage", 1, "Prev Image"},
     {"Toolbar1", 3, "NextImage", 2, "Next Image"},
@@ -60,21 +63,50 @@ const QList<ToolbarButton> kButtons = {
     {"Toolbar2", 13, "UndoLine", 12, "Undo Line"},
     {"Toolbar2", 14, "ClearAllLines", 13, "Clear all Lines"},
     {"Toolbar2", 15, nullptr, 0, ""},
-    {"Toolbar2", 16, "Line", 14, "Line"},
-    {"Toolbar2", 17, "Circle", 15, "Circle"},
-    {"Toolbar2", 18, "Text", 16, "Text"},
-    {"Toolbar2", 19, "Freehand", 17, "Freehand"},
-    {"Toolbar2", 20, "Arrow", 18, "Arrow"},
 
     // Picture-only buttons without tooltips.
-    {"Toolbar4", 1, "Text", 0, ""},
     {"Toolbar4", 2, "Preset1", 0, ""},
     {"Toolbar4", 3, "Preset2", 0, ""},
     {"Toolbar4", 4, "Preset3", 0, ""},
     {"Toolbar4", 5, "Preset4", 0, ""},
     {"Toolbar4", 6, "Preset5", 0, ""},
-    {"Toolbar4", 7, "Freehand", 0, ""},
 };
+
+// A toolbar's buttons in order: its fixed buttons and its tools' buttons
+// (button: the tool table's column of this toolbar, nullptr for none)
+// merged by number, which runs from 1 without a gap.
+void AppendToolbar(QList<ToolbarButton>& buttons, const char* toolbar, int ToolTable::Tool::*button, bool withTip) {
+    const auto fixed = [toolbar](int number) -> const ToolbarButton* {
+        for (const ToolbarButton& b : kFixedButtons) {
+            if (b.Button == number && QLatin1String(b.Toolbar) == QLatin1String(toolbar)) return &b;
+        }
+        return nullptr;
+    };
+    for (int number = 1;; ++number) {
+        const ToolTable::Tool* tool = nullptr;
+        for (const ToolTable::Tool& row : ToolTable::kTools) {
+            if (button && row.*button == number) tool = &row;
+        }
+        if (tool) {
+            buttons.append({toolbar, number, tool->Picture, withTip ? tool->TipTextKey : 0, withTip ? tool->Name : ""});
+        } else if (const ToolbarButton* b = fixed(number)) {
+            buttons.append(*b);
+        } else {
+            return;
+        }
+    }
+}
+
+QList<ToolbarButton> MakeButtons() {
+    QList<ToolbarButton> buttons;
+    AppendToolbar(buttons, "Toolbar1", nullptr, false);
+    AppendToolbar(buttons, "Toolbar3", nullptr, false);
+    AppendToolbar(buttons, "Toolbar2", &ToolTable::Tool::Toolbar2Button, true);
+    AppendToolbar(buttons, "Toolbar4", &ToolTable::Tool::PresetToolbarButton, false);
+    return buttons;
+}
+
+const QList<ToolbarButton> kButtons = MakeButtons();
 
 constexpr int kPictureSize = 16;
 
@@ -162,7 +194,7 @@ void AddButton(MForm& form, QToolBar& toolbar, const ToolbarButton& b) {
     action->setObjectName(name + QLatin1Char('_') + QString::number(b.Button));
 }
 
-// A drawing-tool button (16 to 20): the tool is chosen and the active image
+// A drawing-tool button of the tool strip: the tool is chosen and the active image
 // window takes the keys again.
 void ToolButton(MForm& form, int command) {
     MenuCommands::ChooseDrawingTool(form, command);
@@ -245,18 +277,19 @@ void Toolbar2_ButtonClick(MForm& form, int button) {
         case 11: form.SaveMeasurement(); break;
         case 13: form.DoCommand(0); break;
         case 14: form.DoCommand(1); break;
-        case 16: ToolButton(form, 7); break;
-        case 17: ToolButton(form, 8); break;
-        case 18: ToolButton(form, 15); break;
-        case 19: ToolButton(form, 9); break;
-        case 20: ToolButton(form, 16); break;
-        default: break;
+        default:
+            if (const ToolTable::Tool* tool = ToolTable::ByToolbar2Button(button)) ToolButton(form, tool->Command);
+            break;
     }
     if (button >= 1 && button <= 4) form.DoText();
 }
 
 void Toolbar4_ButtonClick(MForm& form, int button) {
-    if (button >= 1 && button <= 7) form.DoCommand(MenuDecisions::CommandOfPresetToolbarButton(button));
+    if (const ToolTable::Tool* tool = ToolTable::ByPresetToolbarButton(button)) {
+        form.DoCommand(tool->Command);
+    } else if (button >= 2 && button <= 6) {
+        form.DoCommand(MenuDecisions::CommandOfPresetToolbarButton(button));
+    }
 }
 
 void Toolbar4_MouseUp(MForm& form, int button, int, double x, double y) {

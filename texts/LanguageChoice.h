@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+// Missing or empty: no language chosen yet, so start-up offers the chooser.
 inline const QString kLangFilePathKey = QStringLiteral("LangFilePath");
 inline const QString kEnglishLanguage = QStringLiteral("English");
 

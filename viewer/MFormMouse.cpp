@@ -10,6 +10,7 @@
 
 #include "annotate/AnnotateState.h"
 #include "annotate/DrawingTools.h"
+#include "annotate/ToolTable.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "shell/MouseWheel.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kImageWindows = 4;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
-
-constexpr int16_t kTextTool = 2;  // MType of the text tool
 
 bool HoldsImage(const WindowRec& rec) { return rec.Content == 1; }
 
@@ -107,7 +106,7 @@ void MForm::Slika_MouseDown(int index, int button, int, double x, double y) {
         return;
     }
     // The press that stored an open text box opens no new one.
-    if (closedTextBox && MType == kTextTool) return;
+    if (closedTextBox && MType == ToolTable::kTextTool) return;
     rec->DragActive = true;
     DrawingTools::Start(*this, index, x, y);
 }
@@ -167,7 +166,7 @@ void MForm::Slika_MouseUp(int index, int button, int shift, double x, double y) 
         std::fabs(rec->DownX - x) >= kSmallestToolDrag || std::fabs(rec->DownY - y) >= kSmallestToolDrag;
     if (moved) {
         // A text is stored when its box loses the focus, not here.
-        if (MType != kTextTool) ImageMouseUp(index, button, shift, x, y);
+        if (MType != ToolTable::kTextTool) ImageMouseUp(index, button, shift, x, y);
     } else if (rec->FreehandActive) {
         // A click without movement adds the segment from the last point.
         ImageMouseUp(index, button, shift, x, y);

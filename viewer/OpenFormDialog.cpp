@@ -7,6 +7,7 @@
 #include "shell/Menus.h"
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
+#include "shell/StartupSettings.h"
 #include "texts/TextCollection.h"
 #include "viewer/FolderScan.h"
 #include "viewer/ImaInit.h"
@@ -86,8 +87,8 @@ void OpenForm::Form_Load() {
     // The check box is set before the folder: presetting the folder scans it
     // and, at start-up, takes the first patient and unloads at once, and
     // unloading saves the check box's state.
-    Check2->setChecked(SettingsStore::GetBool(QStringLiteral("OpenAll"), true));
-    CatTreeView->SetSelectedFolder(SettingsStore::GetText(QStringLiteral("CurrentFolder")));
+    Check2->setChecked(SettingsStore::GetBool(StartupSettings::kOpenAllKey, StartupSettings::kDefaultOpenAll));
+    CatTreeView->SetSelectedFolder(SettingsStore::GetText(StartupSettings::kCurrentFolderKey));
 }
 
 void OpenForm::LangChangeText() {
@@ -172,8 +173,8 @@ void OpenForm::List1_DblClick() {
 }
 
 void OpenForm::Form_QueryUnload() {
-    SettingsStore::SaveText(QStringLiteral("CurrentFolder"), CatTreeView->SelectedFolder());
-    SettingsStore::SaveBool(QStringLiteral("OpenAll"), Check2->isChecked());
+    StartupSettings::SaveCurrentFolder(CatTreeView->SelectedFolder());
+    SettingsStore::SaveBool(StartupSettings::kOpenAllKey, Check2->isChecked());
     // Loaded by the start-up sequencer, closing lets it go on.
     StartupDialogs::HandBack(owner_, StartupDialogs::kCommandLineStage);
 }

@@ -13,11 +13,13 @@
 #include "shell/CommandLine.h"
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
+#include "shell/ViewOptions.h"
 #include "tests/support/ImageFileWriter.h"
 #include "tests/support/MessageRecorder.h"
 #include "viewer/ViewerState.h"
 #include "viewer/WindowRec.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -120,6 +122,28 @@ TEST_F(StartupFixture, StoredValuesAreBroughtIntoEffect) {
     EXPECT_EQ(DefScala[4], 300);
     EXPECT_EQ(DefScala[0], -1);
     EXPECT_TRUE(LeftSideWorkspace);
+}
+
+// Each view option is read from its own setting, shown on its own menu
+// entry, and switched and saved again from that entry.
+TEST_F(StartupFixture, EachViewOptionGoesThroughItsOwnSettingAndMenuEntry) {
+    for (const ViewOptions::ViewOption& option : ViewOptions::kOptions) {
+        StoreText(ViewOptions::KeyOf(option), QStringLiteral("False"));
+    }
+    form_->Form_Load();
+    for (const ViewOptions::ViewOption& option : ViewOptions::kOptions) {
+        SCOPED_TRACE(option.Key);
+        EXPECT_FALSE(*option.Flag);
+        const QString entryName = QStringLiteral("%1_%2").arg(QLatin1String(option.Menu)).arg(option.Entry);
+        QAction* entry = form_->findChild<QAction*>(entryName);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isCheckable(), option.CheckMark);
+        EXPECT_FALSE(entry->isChecked());
+        entry->trigger();
+        EXPECT_TRUE(*option.Flag);
+        EXPECT_EQ(StoredText(ViewOptions::KeyOf(option)), QStringLiteral("True"));
+        EXPECT_EQ(entry->isChecked(), option.CheckMark);
+    }
 }
 
 TEST_F(StartupFixture, TheSavedWindowStateIsApplied) {

@@ -4,6 +4,8 @@
 // Image as BMP, help, favourites and the drawing-tool choice.
 #include "annotate/AnnotateState.h"
 #include "annotate/Shapes.h"
+#include "annotate/ToolTable.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/DocumentLauncher.h"
 #include "shell/MenuDecisions.h"
 #include "shell/MenuServices.h"
@@ -680,6 +682,56 @@ TEST_F(Menus, ChoosingAToolCommitsAnOpenTextFromTheToolStripAndFromTheToolsMenu)
     for (const auto& [name, tool] : tools) {
         Trigger(name);
         EXPECT_EQ(MType, tool) << name;
+    }
+}
+
+// Every place of a drawing tool reaches that tool: its tool-strip button
+// (named after it, its picture then shown on the tools panel), its Tools
+// menu entry, its preset-toolbar button (the same picture) and its command.
+TEST_F(Menus, EachDrawingToolIsChosenAlikeFromEveryPlaceItHas) {
+    Open(0, kRampPatient);
+    const QList<QAction*> strip = form().Toolbar2->actions();
+    const QList<QAction*> presets = form().Toolbar4->actions();
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    for (const ToolTable::Tool& tool : ToolTable::kTools) {
+        SCOPED_TRACE(tool.Name);
+        const QString name = QString::fromLatin1(tool.Name);
+        // Another tool first, so that each choice below has something to change.
+        const ToolTable::Tool& other = ToolTable::kTools[(tool.MType + 1) % ToolTable::kTools.size()];
+        const QByteArray otherButton = QStringLiteral("Toolbar2_%1").arg(other.Toolbar2Button).toLatin1();
+        const auto chooseOther = [&] {
+            Trigger(otherButton.constData());
+            ASSERT_EQ(MType, other.MType);
+        };
+
+        chooseOther();
+        ASSERT_LT(tool.Toolbar2Button - 1, strip.size());
+        QAction* button = strip[tool.Toolbar2Button - 1];
+        EXPECT_EQ(button->toolTip(), name);
+        button->trigger();
+        EXPECT_EQ(MType, tool.MType);
+        EXPECT_EQ(StoredText(QStringLiteral("MType")), QString::number(tool.MType));
+        const QLabel* shown = form().ctlTools1->Image1;
+        EXPECT_EQ(shown->pixmap().toImage(), button->icon().pixmap(shown->size()).toImage());
+
+        if (tool.ToolsMenuEntry != ToolTable::kNone) {
+            chooseOther();
+            const QByteArray entry = QStringLiteral("mnuTools_%1").arg(tool.ToolsMenuEntry).toLatin1();
+            EXPECT_EQ(Caption(entry.constData()), name);
+            Trigger(entry.constData());
+            EXPECT_EQ(MType, tool.MType);
+        }
+        if (tool.PresetToolbarButton != ToolTable::kNone) {
+            chooseOther();
+            ASSERT_LT(tool.PresetToolbarButton - 1, presets.size());
+            QAction* preset = presets[tool.PresetToolbarButton - 1];
+            EXPECT_EQ(picture(preset->icon()), picture(button->icon()));
+            preset->trigger();
+            EXPECT_EQ(MType, tool.MType);
+        }
+        chooseOther();
+        form().DoCommand(tool.Command);
+        EXPECT_EQ(MType, tool.MType);
     }
 }
 
