@@ -112,6 +112,9 @@ void ToggleLayout(MForm& form) {
     EndPointerWork(form);
     {
         const LayoutSwitchGuard guard(form);
+        // The windows that are shown again kept their pictures, and their
+        // slots their files: what would only repeat itself is left out.
+        const DrawnPictures::SkipScope unchangedKept(form.Drawn);
         if (WindowCount > 1) EnlargeActiveWindow(form);
         else ShowFourWindows(form);
     }

@@ -33,6 +33,7 @@
 #include "annotate/Measurements.h"
 #include "annotate/Shapes.h"
 #include "shell/Commands.h"
+#include "viewer/DrawnPicture.h"
 #include "viewer/MFormStudyList.h"
 #include "viewer/SmoothedCopy.h"
 
@@ -280,6 +281,8 @@ public:
     OffscreenBitmap Offscreen512;
     // Per image window, its last smoothed copy of a bitmap.
     std::array<SmoothedCopy, 4> SmoothedCopies;
+    // What each window's picture was drawn from and each slot loaded with.
+    DrawnPictures Drawn;
 
     // The rows of ListView as the study index fills them; registered as the
     // study list for as long as this window exists.

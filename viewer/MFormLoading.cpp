@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
+#include "viewer/DrawnPicture.h"
 #include "viewer/ImaInit.h"
 #include "viewer/TessalLibrary.h"
 #include "viewer/ViewerProcedures.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFont>
 #include <QPushButton>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,6 +33,32 @@ void SetButtonFont(QPushButton* button, const QString& family, double points) {
     font.setFamily(family);
     font.setPointSizeF(points);
     button->setFont(font);
+}
+
+// Loads the file into the window's slot and reads its header texts into the
+// window's record; the result is the library's (the matrix size, or -1 also
+// when the library cannot be bound: the window is then emptied like one
+// whose file is missing). Where draws that repeat themselves may be left
+// out, a slot that still holds the file is not loaded again: its texts are
+// those read after it was.
+int16_t LoadIntoSlot(DrawnPictures& drawn, int16_t index, const QString& path) {
+    WindowRec& rec = WinRecs[index];
+    if (drawn.MaySkip()) {
+        if (const DrawnPictures::LoadedFile* loaded = drawn.StillLoaded(index, path)) {
+            std::copy(loaded->HeaderText.begin(), loaded->HeaderText.end(), rec.HeaderText.begin());
+            return loaded->Result;
+        }
+    }
+    const std::optional<DrawnPictures::FileIdentity> identity = DrawnPictures::IdentityOf(path);
+    const int16_t result = TessalLibrary::LoadIMAFile(index, QFile::encodeName(path).constData());
+    if (result == -1) return result;
+    DrawnPictures::LoadedFile loaded;
+    loaded.Result = result;
+    if (ImaInit::ReadHeaderTexts(index)) {
+        std::copy_n(rec.HeaderText.begin(), loaded.HeaderText.size(), loaded.HeaderText.begin());
+        drawn.RememberLoad(index, path, identity, loaded);
+    }
+    return result;
 }
 
 }  // namespace
@@ -83,12 +113,9 @@ void MForm::LoadSlika(int16_t index, bool changeOfsetSkala) {
     }
 
     const QString path = rec.Folder + name;
-    // -1 also when the library cannot be bound: the window is then emptied
-    // like one whose file is missing.
-    const int16_t result = TessalLibrary::LoadIMAFile(index, QFile::encodeName(path).constData());
+    const int16_t result = LoadIntoSlot(Drawn, index, path);
     if (name.size() >= 4) ctlTools1->lblFileNameCaption(NameWithoutExtension(name));
     if (result != -1) {
-        ImaInit::ReadHeaderTexts(index);
         rec.MatrixSize = result;
         if (rec.KeepSrcRect == 0) {
             rec.SrcX = 0;

@@ -55,6 +55,7 @@ void MForm::DispOrjentaciju(int16_t index) {
     const WindowRec& rec = WinRecs[index];
     PictureBox& window = *Slika[index];
     const QString& firstLine = rec.HeaderText[0];
+    const QColor textColour = window.ForeColor;
     const OrientationLetters letters = PlaceOrientationLetters(
         window.ScaleWidth(), window.ScaleHeight(), TextOnImages, window.TextWidth(firstLine),
         window.TextHeight(firstLine), rec.HeaderText[kOrientationRow], rec.HeaderText[kPatientPositionRow]);
@@ -64,9 +65,9 @@ void MForm::DispOrjentaciju(int16_t index) {
         window.CurrentY = letter.Y;
         window.Print(letter.Text);
     }
-    // Later texts on this window (the next render's header texts) are
-    // printed in the colour the letters leave behind.
-    window.ForeColor = ToColor(letters.ForeColourAfter);
+    // The header texts of the next draw are printed in the window's own
+    // text colour, whatever colour the last letter had.
+    window.ForeColor = textColour;
 }
 
 // The frame sits one pixel outside the active window on the top and left

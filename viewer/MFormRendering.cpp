@@ -8,7 +8,9 @@
 // returning. The plain path stretches straight into the window's image and
 // allocates nothing; the smoothed one resizes only pixels its window has not
 // shown at that size just before (SmoothedCopy), and the resized copy is the
-// window's picture itself.
+// window's picture itself. Every draw records what it was drawn from
+// (DrawnPicture), so the redraw pass and the layout switch can leave out a
+// draw that would repeat the picture a window shows.
 #include "shell/MForm.h"
 
 #include "annotate/ToolsPanel.h"
@@ -17,6 +19,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PixelCopy.h"
 #include "shell/ShellState.h"
+#include "viewer/DrawnPicture.h"
 #include "viewer/OverlayGeometry.h"
 #include "viewer/TessalLibrary.h"
 #include "viewer/ViewerState.h"
@@ -74,6 +77,48 @@ bool DifferencePossible() {
     const WindowRec& a = WinRecs[0];
     const WindowRec& b = WinRecs[1];
     return a.Content == 1 && b.Content == 1 && a.MatrixSize == b.MatrixSize;
+}
+
+// Everything the draw below reads, for the window it draws into. The font
+// is the one texts are printed in: with the header texts on, the window's
+// own font at the header size.
+DrawnInputs InputsOf(const RedrawTarget& target, const WindowRec& source, const OffscreenBitmap& bitmap,
+                     const PictureBox& window) {
+    DrawnInputs in;
+    in.Source = target.SlotA;
+    in.Difference = target.Difference;
+    in.SlotA = target.SlotA;
+    in.SlotB = target.SlotB;
+    in.StampA = TessalLibrary::SlotStamp(target.SlotA);
+    in.StampB = target.Difference ? TessalLibrary::SlotStamp(target.SlotB) : 0;
+    in.BitmapUsable = !bitmap.Pixels.isNull() && !bitmap.Pixels32.isNull();
+    in.DifferencePossible = target.Difference && DifferencePossible();
+    in.MatrixSize = source.MatrixSize;
+    in.Offset = Numbers::RoundToInt16(source.DispOffset);
+    in.Divisor = Numbers::RoundToInt16(source.DispScale);
+    in.PercentR = source.PercentR;
+    in.PercentG = source.PercentG;
+    in.PercentB = source.PercentB;
+    in.Soft = SoftImages;
+    if (!SoftImages) {
+        const WindowRec& shown = WinRecs[target.Window];
+        in.SourceRect = QRect(shown.SrcX, shown.SrcY, shown.SrcWidth, shown.SrcHeight);
+    }
+    in.WindowSize = window.size();
+    in.ImageSize = window.Image().size();
+    in.UnitsPerPixel = window.ScaleUnitsPerPixel();
+    in.BackColor = window.BackColor();
+    in.Font = window.Font();
+    in.ForeColor = window.ForeColor;
+    in.DrawWidth = window.DrawWidth;
+    if (target.Difference) return in;
+    in.TextOnImages = TextOnImages;
+    if (TextOnImages) in.Font.setPointSizeF(HeaderFontSize(window.width()));
+    std::copy_n(source.HeaderText.begin(), in.HeaderText.size(), in.HeaderText.begin());
+    in.HeaderLine = HeaderLine;
+    in.HeaderSide = HeaderSide;
+    in.Shapes = WindowLines[target.Window];
+    return in;
 }
 
 // Renders into the bitmap; false when nothing was rendered (no bitmap, the
@@ -170,6 +215,12 @@ int16_t MForm::Promeni(int16_t index, bool) {
     OffscreenBitmap& bitmap = large ? Offscreen512 : Offscreen256;
     const RedrawTarget target = ChooseTarget(index);
     PictureBox& window = *Slika[target.Window];
+    DrawnInputs inputs = InputsOf(target, rec, bitmap, window);
+    // A window that still shows what this draw would draw keeps its picture.
+    if (Drawn.MaySkip() && Drawn.StillShows(target.Window, inputs, window, WinRecs[target.Window])) {
+        if (target.Window == CurWindow) ShowActiveReadouts(*this);
+        return target.Window;
+    }
 
     if (!RenderIntoBitmap(bitmap, large, target, rec)) ClearToBlack(window);
     else if (SoftImages) CopySmoothed(window, bitmap.Pixels32, SmoothedCopies[target.Window]);
@@ -183,6 +234,7 @@ int16_t MForm::Promeni(int16_t index, bool) {
         DispOrjentaciju(target.Window);
         window.EndPainting();
     }
+    Drawn.Record(target.Window, std::move(inputs), window, WinRecs[target.Window]);
     if (target.Window == CurWindow) ShowActiveReadouts(*this);
     window.Refresh();
     return target.Window;
@@ -194,10 +246,13 @@ void MForm::Osvezi() {
 }
 
 // One window per tick; a tick that finds the previous one still running
-// does nothing.
+// does nothing. A window whose picture was drawn from what it would be
+// drawn from now is left as it is (a relayout that moved nothing, the
+// windows shown again after one was enlarged).
 void MForm::Timer1_Timer() {
     if (RedrawBusy) return;
     RedrawBusy = true;
+    const DrawnPictures::SkipScope unchangedKept(Drawn);
     // After a difference the pass goes on behind the window that received it.
     RedrawNext = Promeni(RedrawNext, false);
     RedrawNext = static_cast<int16_t>(RedrawNext + 1);

@@ -71,8 +71,8 @@ ScaleBar ComputeScaleBar(const QString& fieldOfViewText, double scaleWidth, doub
 // The letters at the top edge and the left edge, in drawing order. Each
 // plane name found in the orientation text adds a pair: the first pair in
 // kOrientationLetterColour, every later pair in white (a tilted plane such as
-// "Cor>Sag" draws both, the second over the first). The window's fore colour
-// is left at ForeColourAfter, which later texts on the window inherit.
+// "Cor>Sag" draws both, the second over the first). ForeColourAfter is the
+// colour the sequence ends in; the window itself keeps its own text colour.
 struct OrientationLetter {
     QString Text;
     double X = 0;

@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +35,31 @@ Binding& TheBinding() {
     return binding;
 }
 
+// The library has ten slots; a call naming any other touches none, but is
+// counted as touching all, which is never wrong.
+constexpr int kSlots = 10;
+
+struct Counters {
+    uint64_t lastStamp = 0;
+    std::array<uint64_t, kSlots> slotStamps{};
+    uint64_t loads = 0;
+    uint64_t renders = 0;
+};
+
+Counters& TheCounters() {
+    static Counters counters;
+    return counters;
+}
+
+void SlotChanged(int16_t slot) {
+    Counters& counters = TheCounters();
+    ++counters.lastStamp;
+    if (slot >= 0 && slot < kSlots) counters.slotStamps[static_cast<size_t>(slot)] = counters.lastStamp;
+    else counters.slotStamps.fill(counters.lastStamp);
+}
+
+void AllSlotsChanged() { SlotChanged(-1); }
+
 std::string& FolderOverride() {
     static std::string folder;
     return folder;
@@ -56,6 +83,7 @@ bool Bind(void* handle, const char* name, Fn& target) {
 // Unloading the library frees nothing of what its slots hold, and a later
 // binding could not reach those buffers any more: they are freed first.
 void Unload(Binding& binding) {
+    AllSlotsChanged();
     if (binding.closeAllIMA) binding.closeAllIMA();
     if (binding.handle) dlclose(binding.handle);
     binding = Binding{};
@@ -105,7 +133,18 @@ std::string LibraryFolder() {
 
 bool IsAvailable() { return Bound() != nullptr; }
 
+uint64_t SlotStamp(int16_t slot) {
+    const Counters& counters = TheCounters();
+    if (slot >= 0 && slot < kSlots) return counters.slotStamps[static_cast<size_t>(slot)];
+    return counters.lastStamp;
+}
+
+uint64_t LoadCount() { return TheCounters().loads; }
+uint64_t RenderCount() { return TheCounters().renders; }
+
 int16_t LoadIMAFile(int16_t slot, const char* path) {
+    ++TheCounters().loads;
+    SlotChanged(slot);
     const Binding* b = Bound();
     return b ? b->loadIMAFile(slot, path) : -1;
 }
@@ -126,29 +165,34 @@ int16_t GetText(int16_t slot, int16_t row, char* buffer) {
 }
 
 int16_t CloseAllIMA() {
+    AllSlotsChanged();
     const Binding* b = Bound();
     return b ? b->closeAllIMA() : -1;
 }
 
 int16_t DispIMA(int16_t slot, uint8_t* out, int16_t offset, int16_t divisor, int16_t r, int16_t g, int16_t bl) {
+    ++TheCounters().renders;
     const Binding* b = Bound();
     return b ? b->dispIMA(slot, out, offset, divisor, r, g, bl) : -1;
 }
 
 int16_t DispIMA512(int16_t slot, uint8_t* out, int16_t offset, int16_t divisor, int16_t r, int16_t g,
                    int16_t bl) {
+    ++TheCounters().renders;
     const Binding* b = Bound();
     return b ? b->dispIMA512(slot, out, offset, divisor, r, g, bl) : -1;
 }
 
 int16_t SubIMA(int16_t slotA, int16_t slotB, uint8_t* out, int16_t offset, int16_t divisor, int16_t r,
                int16_t g, int16_t bl) {
+    ++TheCounters().renders;
     const Binding* b = Bound();
     return b ? b->subIMA(slotA, slotB, out, offset, divisor, r, g, bl) : -1;
 }
 
 int16_t SubIMA512(int16_t slotA, int16_t slotB, uint8_t* out, int16_t offset, int16_t divisor, int16_t r,
                   int16_t g, int16_t bl) {
+    ++TheCounters().renders;
     const Binding* b = Bound();
     return b ? b->subIMA512(slotA, slotB, out, offset, divisor, r, g, bl) : -1;
 }

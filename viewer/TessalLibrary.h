@@ -22,6 +22,17 @@ std::string LibraryFolder();
 // True when the library is (or can now be) bound.
 bool IsAvailable();
 
+// A number that changes whenever what the slot holds may have changed: a
+// load into it (whatever its result), closing all slots, binding the
+// library anew. Equal stamps mean the slot still holds what it held, so a
+// caller that remembers what it loaded can tell it is still there.
+uint64_t SlotStamp(int16_t slot);
+
+// How many files the library was asked to load and images to render since
+// the program started: the redraw's economy is checked by counting them.
+uint64_t LoadCount();
+uint64_t RenderCount();
+
 int16_t LoadIMAFile(int16_t slot, const char* path);
 int16_t GetMAX(int16_t slot);
 int16_t GetMIN(int16_t slot);

@@ -3,12 +3,17 @@
 // and restored, what each window shows, and what is dropped on the way.
 #include "annotate/AnnotateState.h"
 #include "annotate/Shapes.h"
+#include "annotate/ToolsPanel.h"
 #include "platform/FrameShape.h"
 #include "tests/shell/ShownWindowFixture.h"
+#include "viewer/TessalLibrary.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -25,6 +30,11 @@ using shelltest::kUniformPatient;
 
 class LayoutSwitch : public shelltest::ShownWindow {
 protected:
+    void WaitForRedrawPass() {
+        QTRY_VERIFY(!form().Timer1->isActive());
+        QApplication::processEvents();
+    }
+
     // Windows 0, 1 and 3 show the ramp patient, window 2 the uniform one;
     // windows 1 and 3 each hold a shape.
     void OpenFourWindows() {
@@ -174,12 +184,8 @@ struct ChangeWhileEnlarged {
 class RoundTripPictures : public LayoutSwitch, public ::testing::WithParamInterface<ChangeWhileEnlarged> {
 public:
     void StrokeKey(Qt::Key key) { Stroke(key); }
-
-protected:
-    void WaitForRedrawPass() {
-        QTRY_VERIFY(!form().Timer1->isActive());
-        QApplication::processEvents();
-    }
+    void OpenIn(int window, int patient) { Open(window, patient); }
+    using LayoutSwitch::ShowsUniformPatient;
 };
 
 TEST_P(RoundTripPictures, GoingBackShowsWhatAFreshRedrawDraws) {
@@ -198,10 +204,16 @@ TEST_P(RoundTripPictures, GoingBackShowsWhatAFreshRedrawDraws) {
     std::array<QImage, 4> shown;
     for (int i = 0; i < 4; ++i) shown[i] = form().Slika[i]->Image().copy();
 
+    // The pass after a layout draws each window's own image also in
+    // subtraction mode (the layout suspends the difference for it): so does
+    // the fresh draw.
+    const bool suspended = SubtractSuspended;
+    SubtractSuspended = true;
     for (int i = 0; i < 4; ++i) {
         form().Promeni(static_cast<int16_t>(i), false);
         EXPECT_TRUE(shown[i] == form().Slika[i]->Image()) << "window " << i;
     }
+    SubtractSuspended = suspended;
 }
 
 void Nothing(RoundTripPictures&, MForm&) {}
@@ -228,6 +240,24 @@ void DrawnLineUndone(RoundTripPictures& test, MForm& form) {
     EXPECT_TRUE(WindowLines[0].empty());
 }
 void SavedMeasurementsSwitched(RoundTripPictures&, MForm& form) { form.ToggleOption(0, false); }
+void Subtraction(RoundTripPictures&, MForm& form) {
+    form.ctlTools1->Check3->click();
+    EXPECT_TRUE(Subtract12);
+}
+void NewPatient(RoundTripPictures& test, MForm&) {
+    test.OpenIn(0, kUniformPatient);
+    EXPECT_TRUE(test.ShowsUniformPatient(0));
+}
+// Every cell of the four-window grid changes its size.
+void MainWindowResized(RoundTripPictures&, MForm& form) {
+    const int cell = SlikaSize;
+    form.resize(form.width() + 120, form.height() + 90);
+    QApplication::processEvents();
+    EXPECT_NE(SlikaSize, cell);
+}
+void LanguageChanged(RoundTripPictures&, MForm& form) {
+    form.LangLoadFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Lang/srpski.txt"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Changes, RoundTripPictures,
                          ::testing::Values(ChangeWhileEnlarged{"nothing", Nothing},
@@ -238,9 +268,78 @@ INSTANTIATE_TEST_SUITE_P(Changes, RoundTripPictures,
                                            ChangeWhileEnlarged{"drawn_line", DrawnLine},
                                            ChangeWhileEnlarged{"drawn_line_undone", DrawnLineUndone},
                                            ChangeWhileEnlarged{"saved_measurements_switched",
-                                                               SavedMeasurementsSwitched}),
+                                                               SavedMeasurementsSwitched},
+                                           ChangeWhileEnlarged{"subtraction", Subtraction},
+                                           ChangeWhileEnlarged{"new_patient", NewPatient},
+                                           ChangeWhileEnlarged{"main_window_resized", MainWindowResized},
+                                           ChangeWhileEnlarged{"language_changed", LanguageChanged}),
                          [](const ::testing::TestParamInfo<ChangeWhileEnlarged>& info) {
                              return std::string(info.param.what);
                          });
+
+// A round trip with nothing changed: the enlarged window is rendered on the
+// way in; on the way back window 0 shows its own file again (its slot held
+// the enlarged image unless window 0 was the one enlarged, and its picture
+// was drawn over), while the other windows show the pictures they kept,
+// with no file read and no render, also in the redraw pass that follows.
+// Files loaded and images rendered by the library: {loads, renders}.
+using LibraryWork = std::pair<uint64_t, uint64_t>;
+
+struct QuietRoundTrip {
+    int enlarged;
+    LibraryWork in, back;
+};
+
+class QuietRoundTrips : public LayoutSwitch, public ::testing::WithParamInterface<QuietRoundTrip> {
+protected:
+    // The library's work for one F1 and the redraw pass that follows it.
+    LibraryWork SwitchLayout() {
+        const LibraryWork before{TessalLibrary::LoadCount(), TessalLibrary::RenderCount()};
+        Stroke(Qt::Key_F1);
+        WaitForRedrawPass();
+        return {TessalLibrary::LoadCount() - before.first, TessalLibrary::RenderCount() - before.second};
+    }
+};
+
+TEST_P(QuietRoundTrips, RenderOnlyWhatIsNotShownYet) {
+    const QuietRoundTrip trip = GetParam();
+    OpenFourWindows();
+    form().Osvezi();  // the shapes put into the lists are drawn first
+    Activate(trip.enlarged);
+    WaitForRedrawPass();
+    std::array<QImage, 4> before;
+    for (int i = 0; i < 4; ++i) before[i] = form().Slika[i]->Image().copy();
+
+    EXPECT_EQ(SwitchLayout(), trip.in);
+    ASSERT_EQ(WindowCount, 1);
+    EXPECT_EQ(SwitchLayout(), trip.back);
+    ASSERT_EQ(WindowCount, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(form().Slika[i]->Image() == before[i]) << "window " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Enlarged, QuietRoundTrips,
+                         ::testing::Values(QuietRoundTrip{2, {1, 1}, {1, 1}}, QuietRoundTrip{0, {0, 1}, {0, 1}}),
+                         [](const ::testing::TestParamInfo<QuietRoundTrip>& info) {
+                             return "window_" + std::to_string(info.param.enlarged);
+                         });
+
+// The window shown again reads its file again when the file was replaced
+// while it was enlarged, although its record did not change.
+TEST_F(LayoutSwitch, AFileReplacedWhileEnlargedIsReadAgainOnTheWayBack) {
+    OpenFourWindows();
+    Activate(2);
+    Stroke(Qt::Key_F1);
+    ASSERT_TRUE(ShowsUniformPatient(0));
+    WaitForRedrawPass();
+
+    const WindowRec& rec = WinRecs[0];
+    const std::string path = (rec.Folder + rec.ImageNames[rec.CurImage]).toStdString();
+    ASSERT_TRUE(fixtures::WriteImageFile(path, fixtures::TypicalImage("Name UNI", "UNI", 0, 1)));
+
+    Stroke(Qt::Key_F1);
+    ASSERT_EQ(WindowCount, 4);
+    WaitForRedrawPass();
+    EXPECT_TRUE(ShowsRampPatient(2));
+}
 
 }  // namespace

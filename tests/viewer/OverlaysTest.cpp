@@ -92,12 +92,11 @@ TEST_F(RenderFixture, OrientationLettersAndTheirColours) {
         const char* orientation;
         const char* position;
         std::vector<Printed> letters;
-        QColor foreAfter;
     } cases[] = {
-        {"Tra", "HFS", {{"A", 128, 1, letter}, {"L", 1, 128, letter}}, white},
-        {"Tra", "FFS CR", {{"A", 128, 1, letter}, {"R", 1, 128, letter}}, white},
-        {"Cor>Sag", "", {{"H", 128, 1, letter}, {"A", 1, 128, letter}, {"H", 128, 1, white}, {"R", 1, 128, white}}, white},
-        {"tra", "", {}, letter},
+        {"Tra", "HFS", {{"A", 128, 1, letter}, {"L", 1, 128, letter}}},
+        {"Tra", "FFS CR", {{"A", 128, 1, letter}, {"R", 1, 128, letter}}},
+        {"Cor>Sag", "", {{"H", 128, 1, letter}, {"A", 1, 128, letter}, {"H", 128, 1, white}, {"R", 1, 128, white}}},
+        {"tra", "", {}},
     };
     for (const auto& c : cases) {
         DescribeLoaded(0, {.texts = {{fixtures::kRowOrientation, c.orientation}, {fixtures::kRowPatientPosition, c.position}}});
@@ -114,8 +113,27 @@ TEST_F(RenderFixture, OrientationLettersAndTheirColours) {
             expected.Print(QString::fromLatin1(p.text));
         }
         EXPECT_EQ(Picture(0), expected.Image()) << c.orientation << " " << c.position;
-        EXPECT_EQ(Window(0).ForeColor, c.foreAfter) << c.orientation;
+        // The window's own text colour comes back after the letters.
+        EXPECT_EQ(Window(0).ForeColor, white) << c.orientation;
     }
+}
+
+// An orientation without letters leaves no letter colour behind: the
+// header texts of every draw are white, as on the first.
+TEST_F(RenderFixture, HeaderTextsKeepTheirColourFromDrawToDraw) {
+    TextOnImages = true;
+    DescribeLoaded(0, {.texts = {{fixtures::kRowPatientName, "XXX"}, {fixtures::kRowOrientation, "tra"}}});
+    Form().Promeni(0, false);
+    const QImage first = Picture(0);
+    ASSERT_FALSE(NonBlackBounds(first).isEmpty());
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb pixel = first.pixel(x, y);
+            ASSERT_EQ(qRed(pixel), qBlue(pixel)) << x << "," << y;  // grey shades of white only
+        }
+    }
+    Form().Promeni(0, false);
+    EXPECT_EQ(Picture(0), first);
 }
 
 TEST_F(RenderFixture, TextPictureHoldsTheActiveWindowsTexts) {
