@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kLargeMatrix = 512;
 constexpr int kSmallMatrix = 256;
 

@@ -2,7 +2,7 @@
 
 std::array<WindowRec, kWindowRecCount> WinRecs;
 int16_t CurWindow = 0;
-int16_t WindowCount = 4;
+int16_t WindowCount = kImageWindows;
 
 int16_t DragDivX = 10, DragDivY = 10;
 int16_t FastDivX = 10, FastDivY = 10;
@@ -32,7 +32,7 @@ bool RedrawBusy = false;
 void ResetViewerState() {
     for (WindowRec& rec : WinRecs) rec = WindowRec{};
     CurWindow = 0;
-    WindowCount = 4;
+    WindowCount = kImageWindows;
     DragDivX = DragDivY = 10;
     FastDivX = FastDivY = 10;
     SlowDivX = SlowDivY = 20;
