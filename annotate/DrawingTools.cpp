@@ -4,6 +4,7 @@
 #include "annotate/ArrowControl.h"
 #include "annotate/ArrowDirection.h"
 #include "annotate/FreehandArea.h"
+#include "annotate/ImageWindows.h"
 #include "annotate/ShapePainter.h"
 #include "annotate/ToolGeometry.h"
 #include "annotate/ToolTable.h"
@@ -11,7 +12,6 @@
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
 #include "platform/SettingsStore.h"
-#include "shell/MForm.h"
 #include "viewer/MouseMath.h"
 #include "viewer/ViewerState.h"
 
@@ -31,16 +31,14 @@ namespace DrawingTools {
 
 namespace {
 
-constexpr int kImageWindows = 4;
-
 int WholeUnits(double value) { return Numbers::RoundToInt32(value); }
 
 // Set while the press that closed the open text box is on its way to the
 // image window it was made on (TakeTextClosedByPress).
 bool textClosedByPress = false;
 
-bool IsImageWindow(const MForm& form, const QWidget* widget) {
-    return widget && std::find(form.Slika.begin(), form.Slika.end(), widget) != form.Slika.end();
+bool IsImageWindow(const ImageWindows& windows, const QWidget* widget) {
+    return widget && std::find(windows.Slika.begin(), windows.Slika.end(), widget) != windows.Slika.end();
 }
 
 void StartAt(WindowRec& rec, double x, double y) {
@@ -54,14 +52,14 @@ void EndFreehand(WindowRec& rec) {
     rec.FreehandActive = false;
 }
 
-void ShowPreviewLine(MForm& form, int index, double x0, double y0, double x, double y) {
-    LineControl* line = form.Line1[index];
+void ShowPreviewLine(ImageWindows& windows, int index, double x0, double y0, double x, double y) {
+    LineControl* line = windows.Line1[index];
     line->X1 = x0;
     line->Y1 = y0;
     line->X2 = x;
     line->Y2 = y;
     line->Visible = true;
-    form.Slika[index]->update();
+    windows.Slika[index]->update();
 }
 
 // A length or area text, formatted with a point, with the user's decimal
@@ -83,9 +81,9 @@ int32_t ColourValue(const QColor& colour) { return colour.red() | colour.green()
 
 // A new shape of kind `tool`; the distance label's caption becomes the
 // length from the drag's start to (x, y) (twice that for the circle).
-clsLine NewShape(MForm& form, int index, int16_t tool, double x, double y) {
+clsLine NewShape(ImageWindows& windows, int index, int16_t tool, double x, double y) {
     const WindowRec& rec = WinRecs[index];
-    QLabel* label = form.Label1[index];
+    QLabel* label = windows.Label1[index];
     label->setText(WithUserSeparator(
         Shapes::CommitLengthText(tool, rec.DownX, rec.DownY, x, y, rec.PixPerMmX, rec.PixPerMmY, '.')));
     label->adjustSize();
@@ -96,9 +94,9 @@ clsLine NewShape(MForm& form, int index, int16_t tool, double x, double y) {
 
 // The shape takes the window's width as its reference width and the
 // distance label's look, caption and centre; the label is hidden.
-void TakeLabel(MForm& form, int index, clsLine& shape) {
-    shape.OrgScala = Numbers::RoundToInt16(form.Slika[index]->ScaleWidth());
-    QLabel* label = form.Label1[index];
+void TakeLabel(ImageWindows& windows, int index, clsLine& shape) {
+    shape.OrgScala = Numbers::RoundToInt16(windows.Slika[index]->ScaleWidth());
+    QLabel* label = windows.Label1[index];
     const QFont font = label->font();
     shape.FontColor = ColourValue(label->palette().color(QPalette::WindowText));
     shape.FontName = font.family();
@@ -115,9 +113,9 @@ void TakeLabel(MForm& form, int index, clsLine& shape) {
 }
 
 // The shape is drawn into the window and appended to its list.
-void Store(MForm& form, int index, const clsLine& shape) {
-    DispShape(*form.Slika[index], shape);
-    form.Slika[index]->Refresh();
+void Store(ImageWindows& windows, int index, const clsLine& shape) {
+    DispShape(*windows.Slika[index], shape);
+    windows.Slika[index]->Refresh();
     WindowLines[index].push_back(shape);
 }
 
@@ -130,72 +128,72 @@ void TakeLinePoints(const LineControl& line, clsLine& shape) {
 
 // ---- line (MType 0): a rubber band with its length beside the start ---------
 
-void StartLine(MForm& form, int index, WindowRec& rec, double x, double y) {
+void StartLine(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
     EndFreehand(rec);
     StartAt(rec, x, y);
-    ShowPreviewLine(form, index, x, y, x, y);
-    QLabel* label = form.Label1[index];
+    ShowPreviewLine(windows, index, x, y, x, y);
+    QLabel* label = windows.Label1[index];
     label->clear();
     label->adjustSize();
     label->show();
 }
 
-void PreviewLine(MForm& form, int index, const WindowRec& rec, double x, double y) {
-    MoveShape(form, index, 0, rec.DownX, rec.DownY, x, y);
+void PreviewLine(ImageWindows& windows, int index, const WindowRec& rec, double x, double y) {
+    MoveShape(windows, index, 0, rec.DownX, rec.DownY, x, y);
     // Without a usable spacing the text is empty: no millimetres to show.
-    QLabel* label = form.Label1[index];
+    QLabel* label = windows.Label1[index];
     label->setText(LocalLengthText(rec, x, y));
     label->adjustSize();
-    CenterLabel(form, label, index, rec.DownX, rec.DownY, x, y);
+    CenterLabel(windows, label, index, rec.DownX, rec.DownY, x, y);
 }
 
-void CommitLine(MForm& form, int index, WindowRec& rec, double x, double y) {
-    clsLine shape = NewShape(form, index, ShapeKind::Line, x, y);
-    TakeLinePoints(*form.Line1[index], shape);
-    form.Line1[index]->Visible = false;
+void CommitLine(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
+    clsLine shape = NewShape(windows, index, ShapeKind::Line, x, y);
+    TakeLinePoints(*windows.Line1[index], shape);
+    windows.Line1[index]->Visible = false;
     rec.DragActive = false;
-    TakeLabel(form, index, shape);
-    Store(form, index, shape);
+    TakeLabel(windows, index, shape);
+    Store(windows, index, shape);
 }
 
 // ---- circle (MType 1): a circle centred on the start -------------------------
 
-void StartCircle(MForm& form, int index, WindowRec& rec, double x, double y) {
+void StartCircle(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
     EndFreehand(rec);
     StartAt(rec, x, y);
-    ShapeControl* circle = form.Shape2[index];
+    ShapeControl* circle = windows.Shape2[index];
     circle->Left = x;
     circle->Top = y;
     circle->Width = circle->Height = 0;
     circle->Visible = true;
-    form.Slika[index]->update();
-    form.Label1[index]->hide();
+    windows.Slika[index]->update();
+    windows.Label1[index]->hide();
 }
 
-void PreviewCircle(MForm& form, int index, const WindowRec& rec, double x, double y) {
-    MoveShape(form, index, 1, rec.DownX, rec.DownY, x, y);
+void PreviewCircle(ImageWindows& windows, int index, const WindowRec& rec, double x, double y) {
+    MoveShape(windows, index, 1, rec.DownX, rec.DownY, x, y);
 }
 
 // The stored corners are the preview square's first and last pixels.
-void CommitCircle(MForm& form, int index, WindowRec& rec, double x, double y) {
-    clsLine shape = NewShape(form, index, ShapeKind::Circle, x, y);
-    ShapeControl* circle = form.Shape2[index];
+void CommitCircle(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
+    clsLine shape = NewShape(windows, index, ShapeKind::Circle, x, y);
+    ShapeControl* circle = windows.Shape2[index];
     shape.X1 = static_cast<float>(circle->Left);
     shape.Y1 = static_cast<float>(circle->Top);
     shape.X2 = static_cast<float>(circle->Left + circle->Width - 1);
     shape.Y2 = static_cast<float>(circle->Top + circle->Height - 1);
     circle->Visible = false;
     rec.DragActive = false;
-    TakeLabel(form, index, shape);
-    Store(form, index, shape);
+    TakeLabel(windows, index, shape);
+    Store(windows, index, shape);
 }
 
 // ---- text (MType 2): a text box at the press, stored when it closes ------------
 
-void StartText(MForm& form, int index, WindowRec& rec, double x, double y) {
+void StartText(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
     // One text box at a time: a box open in any window keeps its text.
     if (TextEditWindow >= 0) return;
-    QLineEdit* box = form.txtPP[index];
+    QLineEdit* box = windows.txtPP[index];
     box->clear();
     box->show();
     StartAt(rec, x, y);
@@ -205,11 +203,11 @@ void StartText(MForm& form, int index, WindowRec& rec, double x, double y) {
 }
 
 // The label is centred where the typed text stood, in the box's font.
-void CommitText(MForm& form, int index, double x, double y) {
-    clsLine shape = NewShape(form, index, ShapeKind::Text, x, y);
-    TakeLabel(form, index, shape);
-    QLineEdit* box = form.txtPP[index];
-    PictureBox& picFont = *form.picFont;
+void CommitText(ImageWindows& windows, int index, double x, double y) {
+    clsLine shape = NewShape(windows, index, ShapeKind::Text, x, y);
+    TakeLabel(windows, index, shape);
+    QLineEdit* box = windows.txtPP[index];
+    PictureBox& picFont = *windows.picFont;
     picFont.SetFont(box->font());
     shape.txt = box->text();
     shape.TxtX = static_cast<float>(box->x() + picFont.TextWidth(shape.txt) / 2);
@@ -217,14 +215,14 @@ void CommitText(MForm& form, int index, double x, double y) {
     // A hidden box that holds the focus hands it to the next control, which
     // may be another image window that would then become the active one: the
     // box's own window takes it back first.
-    if (box->hasFocus()) form.Slika[index]->setFocus();
+    if (box->hasFocus()) windows.Slika[index]->setFocus();
     box->hide();
-    Store(form, index, shape);
+    Store(windows, index, shape);
 }
 
 // ---- freehand (MType 3): segments from click to click -------------------------
 
-void StartFreehand(MForm& form, int index, WindowRec& rec, double x, double y) {
+void StartFreehand(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
     rec.FreehandActive = true;
     if (rec.FreehandState == 0) {
         // A new figure. Its bounding box starts inverted so that the first
@@ -233,18 +231,18 @@ void StartFreehand(MForm& form, int index, WindowRec& rec, double x, double y) {
         rec.FreehandStartX = rec.DownX;
         rec.FreehandStartY = rec.DownY;
         rec.FreehandState = 1;
-        form.picCalc[index].Clear();
-        rec.FreehandMinX = static_cast<float>(form.Slika[index]->ScaleWidth());
+        windows.picCalc[index].Clear();
+        rec.FreehandMinX = static_cast<float>(windows.Slika[index]->ScaleWidth());
         rec.FreehandMaxX = 0;
-        rec.FreehandMinY = static_cast<float>(form.Slika[index]->ScaleHeight());
+        rec.FreehandMinY = static_cast<float>(windows.Slika[index]->ScaleHeight());
         rec.FreehandMaxY = 0;
     }
-    ShowPreviewLine(form, index, rec.DownX, rec.DownY, x, y);
-    form.Label1[index]->hide();
+    ShowPreviewLine(windows, index, rec.DownX, rec.DownY, x, y);
+    windows.Label1[index]->hide();
 }
 
-void PreviewFreehand(MForm& form, int index, const WindowRec& rec, double x, double y) {
-    MoveShape(form, index, 0, rec.DownX, rec.DownY, x, y);
+void PreviewFreehand(ImageWindows& windows, int index, const WindowRec& rec, double x, double y) {
+    MoveShape(windows, index, 0, rec.DownX, rec.DownY, x, y);
 }
 
 // The segments form a chain closed back to the first point, so every point
@@ -258,14 +256,14 @@ void GrowBoundingBox(WindowRec& rec, const clsLine& segment) {
 
 // The closing segment becomes a line whose label gives the figure's area,
 // centred on the top-right corner of its bounding box.
-void CloseFigure(MForm& form, int index, WindowRec& rec, clsLine& closing) {
+void CloseFigure(ImageWindows& windows, int index, WindowRec& rec, clsLine& closing) {
     rec.FreehandState = 0;
     rec.FreehandActive = false;
-    const std::optional<int64_t> count = form.picCalc[index].PixelCount();
-    form.picCalc[index].Clear();
+    const std::optional<int64_t> count = windows.picCalc[index].PixelCount();
+    windows.picCalc[index].Clear();
     closing.objType = ShapeKind::Line;
     closing.txt = count ? WithUserSeparator(FreehandArea::AreaText(*count, rec.PixPerMmX, '.')) : QString();
-    QLabel* label = form.Label1[index];
+    QLabel* label = windows.Label1[index];
     label->setText(closing.txt);
     label->adjustSize();
     label->move(WholeUnits(rec.FreehandMaxX), WholeUnits(rec.FreehandMinY));
@@ -274,16 +272,16 @@ void CloseFigure(MForm& form, int index, WindowRec& rec, clsLine& closing) {
     rec.DragActive = false;
 }
 
-void CommitFreehand(MForm& form, int index, WindowRec& rec, double x, double y) {
+void CommitFreehand(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
     const bool closing = rec.FreehandState == 2;
     if (!closing && !rec.FreehandActive) {
         // No figure in progress: the second release of the closing double
         // click, moved a little. It only ends the rubber band.
-        HidePreviews(form, index);
+        HidePreviews(windows, index);
         rec.DragActive = false;
         return;
     }
-    clsLine segment = NewShape(form, index, ShapeKind::Freehand, x, y);
+    clsLine segment = NewShape(windows, index, ShapeKind::Freehand, x, y);
     if (closing) {
         segment.X1 = rec.DownX;
         segment.Y1 = rec.DownY;
@@ -291,53 +289,53 @@ void CommitFreehand(MForm& form, int index, WindowRec& rec, double x, double y) 
         segment.Y2 = rec.FreehandStartY;
     } else {
         // The next segment starts where this one ends; the rubber band stays.
-        const LineControl& band = *form.Line1[index];
+        const LineControl& band = *windows.Line1[index];
         TakeLinePoints(band, segment);
         StartAt(rec, band.X2, band.Y2);
     }
     GrowBoundingBox(rec, segment);
-    TakeLabel(form, index, segment);
-    form.picCalc[index].Add(segment);
-    if (closing) CloseFigure(form, index, rec, segment);
-    Store(form, index, segment);
+    TakeLabel(windows, index, segment);
+    windows.picCalc[index].Add(segment);
+    if (closing) CloseFigure(windows, index, rec, segment);
+    Store(windows, index, segment);
 }
 
 // ---- arrow (MType 4): an arrow picture pointing along the drag ---------------
 
-void StartArrow(MForm& form, int index, WindowRec& rec, double x, double y) {
+void StartArrow(ImageWindows& windows, int index, WindowRec& rec, double x, double y) {
     StartAt(rec, x, y);
-    form.ctlArrow[index]->show();
-    form.ctlArrow[index]->raise();
-    MoveArrow(form, index, x, y, x + ArrowDirection::kStartDragDx, y);
+    windows.ctlArrow[index]->show();
+    windows.ctlArrow[index]->raise();
+    MoveArrow(windows, index, x, y, x + ArrowDirection::kStartDragDx, y);
 }
 
-void PreviewArrow(MForm& form, int index, const WindowRec& rec, double x, double y) {
-    MoveArrow(form, index, rec.DownX, rec.DownY, x, y);
+void PreviewArrow(ImageWindows& windows, int index, const WindowRec& rec, double x, double y) {
+    MoveArrow(windows, index, rec.DownX, rec.DownY, x, y);
 }
 
 // The tip is the release point; the direction is the one the preview shows.
-void CommitArrow(MForm& form, int index, WindowRec&, double x, double y) {
-    clsLine shape = NewShape(form, index, ShapeKind::Arrow, x, y);
-    TakeLabel(form, index, shape);
+void CommitArrow(ImageWindows& windows, int index, WindowRec&, double x, double y) {
+    clsLine shape = NewShape(windows, index, ShapeKind::Arrow, x, y);
+    TakeLabel(windows, index, shape);
     shape.X2 = static_cast<float>(x);
     shape.Y2 = static_cast<float>(y);
-    shape.LineWidth = form.ctlArrow[index]->CurState();
-    form.ctlArrow[index]->hide();
-    Store(form, index, shape);
+    shape.LineWidth = windows.ctlArrow[index]->CurState();
+    windows.ctlArrow[index]->hide();
+    Store(windows, index, shape);
 }
 
 // ---- the tools by MType --------------------------------------------------------
 
 // The text tool's commit stores the window's box when it is the open one;
 // a window without an open box has nothing to store.
-void CommitTextTool(MForm& form, int index, WindowRec&, double, double) {
-    if (TextEditWindow == index) CommitOpenText(form);
+void CommitTextTool(ImageWindows& windows, int index, WindowRec&, double, double) {
+    if (TextEditWindow == index) CommitOpenText(windows);
 }
 
 struct Tool {
-    void (*Start)(MForm&, int, WindowRec&, double, double);
-    void (*Preview)(MForm&, int, const WindowRec&, double, double);  // nullptr: none
-    void (*Commit)(MForm&, int, WindowRec&, double, double);
+    void (*Start)(ImageWindows&, int, WindowRec&, double, double);
+    void (*Preview)(ImageWindows&, int, const WindowRec&, double, double);  // nullptr: none
+    void (*Commit)(ImageWindows&, int, WindowRec&, double, double);
 };
 
 constexpr std::array<Tool, 5> kTools = {{
@@ -359,8 +357,9 @@ const Tool* CurrentTool() { return InRange(MType, static_cast<int>(kTools.size()
 // the box open: the user has not left it.
 class TextBoxFocusWatch : public QObject {
 public:
-    TextBoxFocusWatch(MForm& form, int index) : QObject(form.txtPP[index]), form_(form), index_(index) {
-        form.txtPP[index]->installEventFilter(this);
+    TextBoxFocusWatch(ImageWindows& windows, int index)
+        : QObject(windows.txtPP[index]), windows_(windows), index_(index) {
+        windows.txtPP[index]->installEventFilter(this);
     }
 
 protected:
@@ -371,50 +370,50 @@ protected:
         // Qt gives a pressed image window the focus before it hands it the
         // press; the window taking it is the focus widget already.
         if (reason == Qt::MouseFocusReason && TextEditWindow == index_ &&
-            IsImageWindow(form_, QApplication::focusWidget())) {
+            IsImageWindow(windows_, QApplication::focusWidget())) {
             textClosedByPress = true;
         }
-        form_.txtPP_LostFocus(index_);
+        txtPP_LostFocus(windows_, index_);
         return false;
     }
 
 private:
-    MForm& form_;
+    ImageWindows& windows_;
     int index_;
 };
 
 }  // namespace
 
-void Start(MForm& form, int index, double x, double y) {
+void Start(ImageWindows& windows, int index, double x, double y) {
     const Tool* tool = CurrentTool();
-    if (tool && InRange(index, kImageWindows)) tool->Start(form, index, WinRecs[index], x, y);
+    if (tool && InRange(index, kImageWindows)) tool->Start(windows, index, WinRecs[index], x, y);
 }
 
-void Preview(MForm& form, int index, double x, double y) {
+void Preview(ImageWindows& windows, int index, double x, double y) {
     const Tool* tool = CurrentTool();
-    if (tool && tool->Preview && InRange(index, kImageWindows)) tool->Preview(form, index, WinRecs[index], x, y);
+    if (tool && tool->Preview && InRange(index, kImageWindows)) tool->Preview(windows, index, WinRecs[index], x, y);
 }
 
-void HidePreviews(MForm& form, int index) {
+void HidePreviews(ImageWindows& windows, int index) {
     if (!InRange(index, kImageWindows)) return;
-    form.Line1[index]->Visible = false;
-    form.Shape2[index]->Visible = false;
-    form.Label1[index]->hide();
-    form.ctlArrow[index]->hide();
-    form.Slika[index]->update();
+    windows.Line1[index]->Visible = false;
+    windows.Shape2[index]->Visible = false;
+    windows.Label1[index]->hide();
+    windows.ctlArrow[index]->hide();
+    windows.Slika[index]->update();
 }
 
-void MoveShape(MForm& form, int index, int which, double x0, double y0, double x, double y) {
+void MoveShape(ImageWindows& windows, int index, int which, double x0, double y0, double x, double y) {
     if (!InRange(index, kImageWindows)) return;
     if (which == 0) {
-        LineControl* line = form.Line1[index];
+        LineControl* line = windows.Line1[index];
         line->X1 = x0;
         line->Y1 = y0;
         line->X2 = x;
         line->Y2 = y;
     } else if (which == 1) {
         const ToolGeometry::PreviewSquare square = ToolGeometry::CirclePreviewSquare(x0, y0, x, y);
-        ShapeControl* circle = form.Shape2[index];
+        ShapeControl* circle = windows.Shape2[index];
         circle->Left = square.Left;
         circle->Top = square.Top;
         circle->Width = square.Side;
@@ -422,14 +421,14 @@ void MoveShape(MForm& form, int index, int which, double x0, double y0, double x
     } else {
         return;
     }
-    form.Slika[index]->update();
+    windows.Slika[index]->update();
 }
 
 // A widget stands on whole pixels: the corner is rounded, halves to even.
-void MoveArrow(MForm& form, int index, double x0, double y0, double x, double y) {
+void MoveArrow(ImageWindows& windows, int index, double x0, double y0, double x, double y) {
     if (!InRange(index, kImageWindows)) return;
-    ctlArrow* arrow = form.ctlArrow[index];
-    const PictureBox& window = *form.Slika[index];
+    ctlArrow* arrow = windows.ctlArrow[index];
+    const PictureBox& window = *windows.Slika[index];
     const int16_t direction = ArrowDirection::OfDrag(x - x0, y - y0);
     arrow->SetImage(direction);
     const Shapes::PointF corner =
@@ -437,47 +436,47 @@ void MoveArrow(MForm& form, int index, double x0, double y0, double x, double y)
     arrow->move(WholeUnits(window.ToPixels(corner.x)), WholeUnits(window.ToPixels(corner.y)));
 }
 
-void ImageMouseUp(MForm& form, int index, int, int, double x, double y) {
+void ImageMouseUp(ImageWindows& windows, int index, int, int, double x, double y) {
     const Tool* tool = CurrentTool();
-    if (tool && InRange(index, kImageWindows)) tool->Commit(form, index, WinRecs[index], x, y);
+    if (tool && InRange(index, kImageWindows)) tool->Commit(windows, index, WinRecs[index], x, y);
 }
 
-void CenterLabel(MForm& form, QLabel* label, int index, double x0, double y0, double x, double y) {
+void CenterLabel(ImageWindows& windows, QLabel* label, int index, double x0, double y0, double x, double y) {
     if (!label || !InRange(index, kImageWindows)) return;
-    const PictureBox* window = form.Slika[index];
+    const PictureBox* window = windows.Slika[index];
     const LabelPosition place = CenterLabelPosition(label->width(), label->height(), window->ScaleWidth(),
                                                     window->ScaleHeight(), x0, y0, x, y);
     label->move(WholeUnits(place.Left), WholeUnits(place.Top));
 }
 
-void txtPP_Change(MForm& form, int index) {
+void txtPP_Change(ImageWindows& windows, int index) {
     if (!InRange(index, kImageWindows)) return;
-    QLineEdit* box = form.txtPP[index];
-    PictureBox& picFont = *form.picFont;
+    QLineEdit* box = windows.txtPP[index];
+    PictureBox& picFont = *windows.picFont;
     picFont.SetFont(ToolsPanelPreviews::ToQFont(CurFont));
     box->resize(WholeUnits(picFont.TextWidth(box->text() + u'W')), box->height());
 }
 
 // The open box is closed before its text is stored: storing hides the box,
 // which moves the focus and would otherwise store the text a second time.
-void txtPP_LostFocus(MForm& form, int index) {
+void txtPP_LostFocus(ImageWindows& windows, int index) {
     if (TextEditWindow < 0 || TextEditWindow != index) return;
-    CommitOpenText(form);
+    CommitOpenText(windows);
 }
 
 // The text is stored as a text whatever tool is current by now.
-void CommitOpenText(MForm& form) {
+void CommitOpenText(ImageWindows& windows) {
     const int index = TextEditWindow;
     if (!InRange(index, kImageWindows)) return;
     TextEditWindow = -1;
-    CommitText(form, index, 0, 0);
+    CommitText(windows, index, 0, 0);
 }
 
 bool TakeTextClosedByPress() { return std::exchange(textClosedByPress, false); }
 
-void ReleaseTextBoxes(MForm& form) {
-    CommitOpenText(form);
-    for (QLineEdit* box : form.txtPP) {
+void ReleaseTextBoxes(ImageWindows& windows) {
+    CommitOpenText(windows);
+    for (QLineEdit* box : windows.txtPP) {
         if (!box) continue;
         // The watch has no meta-object of its own, so findChildren would take
         // every child for one: it is told apart by its C++ type.
@@ -486,10 +485,11 @@ void ReleaseTextBoxes(MForm& form) {
     }
 }
 
-void ConnectTextBoxes(MForm& form) {
+void ConnectTextBoxes(ImageWindows& windows, QObject& context) {
     for (int i = 0; i < kImageWindows; ++i) {
-        QObject::connect(form.txtPP[i], &QLineEdit::textChanged, &form, [&form, i] { form.txtPP_Change(i); });
-        new TextBoxFocusWatch(form, i);
+        QObject::connect(windows.txtPP[i], &QLineEdit::textChanged, &context,
+                         [&windows, i] { txtPP_Change(windows, i); });
+        new TextBoxFocusWatch(windows, i);
     }
 }
 
@@ -497,7 +497,5 @@ void SetTool(int16_t mType) {
     MType = mType;
     SettingsStore::SaveInt(ToolTable::kMTypeKey, mType);
 }
-
-std::optional<int64_t> AreaPicture::PixelCount() const { return FreehandArea::PixelCount(segments_); }
 
 }  // namespace DrawingTools

@@ -33,4 +33,19 @@ std::optional<int64_t> PixelCount(std::span<const clsLine> segments);
 // decimal separator, then " mm2". Empty when the spacing is 0 or not finite.
 QString AreaText(int64_t pixelCount, double pixPerMmX, char decimalSeparator);
 
+// The freehand tool's area picture of one window (picCalc): the segments of
+// the figure being drawn there, from which its area is counted when it
+// closes. Each window has its own, so neither a figure in another window nor
+// a redraw can disturb the count.
+class AreaPicture {
+public:
+    void Clear() { segments_.clear(); }
+    void Add(const clsLine& segment) { segments_.push_back(segment); }
+    // Pixels inside the closed figure, plus 1; nullopt when it has none.
+    std::optional<int64_t> PixelCount() const { return FreehandArea::PixelCount(segments_); }
+
+private:
+    ShapeList segments_;
+};
+
 }  // namespace FreehandArea

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/RegularFile.h"
+#include "viewer/ImageWindowCount.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -128,13 +129,13 @@ SaveResult Save(const QString& imagePath, float dispOffset, float dispScale, con
 }
 
 std::optional<Known>& WindowKnown(int window) {
-    static std::array<std::optional<Known>, 4> known;
+    static std::array<std::optional<Known>, kImageWindows> known;
     // Callers hold a checked window index; any other still lands in range.
-    return known[static_cast<size_t>(std::clamp(window, 0, 3))];
+    return known[static_cast<size_t>(std::clamp(window, 0, kImageWindows - 1))];
 }
 
 void ForgetWindowFiles() {
-    for (int window = 0; window < 4; ++window) WindowKnown(window).reset();
+    for (int window = 0; window < kImageWindows; ++window) WindowKnown(window).reset();
 }
 
 }  // namespace MeasurementFile

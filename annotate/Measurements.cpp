@@ -1,10 +1,10 @@
 #include "annotate/Measurements.h"
 
+#include "annotate/ImageWindows.h"
 #include "annotate/MeasurementFile.h"
 #include "annotate/Shapes.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
-#include "shell/MForm.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerProcedures.h"
 #include "viewer/ViewerState.h"
@@ -16,8 +16,6 @@ namespace Measurements {
 
 namespace {
 
-constexpr int kImageWindows = 4;
-
 // What window index knows of the measurement file of imagePath; nullptr
 // when its image was loaded without reading the file (the view option off).
 const MeasurementFile::Known* KnownFile(int index, const QString& imagePath) {
@@ -26,13 +24,13 @@ const MeasurementFile::Known* KnownFile(int index, const QString& imagePath) {
     return &*known;
 }
 
-MsgBox::Answer Tell(MForm& form, const QString& prompt, MsgBox::Buttons buttons) {
-    return MsgBox::Show({&form, prompt, buttons, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
+MsgBox::Answer Tell(QWidget* parent, const QString& prompt, MsgBox::Buttons buttons) {
+    return MsgBox::Show({parent, prompt, buttons, MsgBox::Icon::Exclamation, QStringLiteral("Vantorel")});
 }
 
 }  // namespace
 
-void SaveMeasurement(MForm& form) {
+void SaveMeasurement(QWidget* messageParent) {
     if (!InRange(CurWindow, kImageWindows)) return;
     const WindowRec& rec = WinRecs[CurWindow];
     const QString name = CurrentImageName(rec);
@@ -41,11 +39,11 @@ void SaveMeasurement(MForm& form) {
     const QString target = MeasurementFile::SavePath(imagePath);
     const QString question =
         MeasurementFile::ReplaceQuestion(target, MeasurementFile::StateOf(target), KnownFile(CurWindow, imagePath));
-    if (!question.isEmpty() && Tell(form, question, MsgBox::Buttons::YesNo) != MsgBox::Answer::Yes) return;
+    if (!question.isEmpty() && Tell(messageParent, question, MsgBox::Buttons::YesNo) != MsgBox::Answer::Yes) return;
     const MeasurementFile::SaveResult result =
         MeasurementFile::Save(imagePath, rec.DispOffset, rec.DispScale, WindowLines[CurWindow]);
     if (!result.saved) {
-        Tell(form, result.error, MsgBox::Buttons::OkOnly);
+        Tell(messageParent, result.error, MsgBox::Buttons::OkOnly);
         return;
     }
     // The file now holds this window's shapes, read whole as it were.
@@ -53,12 +51,12 @@ void SaveMeasurement(MForm& form) {
         MeasurementFile::Known{imagePath, MeasurementFile::StateOf(result.path), MeasurementNotation::ReadEnd::Whole};
 }
 
-void ReadMeasurementFile(MForm& form, int16_t index) {
+void ReadMeasurementFile(const ImageWindows& windows, int16_t index) {
     if (!InRange(index, kImageWindows)) return;
     WindowRec& rec = WinRecs[index];
     const QString name = CurrentImageName(rec);
     if (name.isEmpty()) return;
-    MeasurementFile::Reading reading = MeasurementFile::ReadKnown(rec.Folder + name, form.Slika[index]->ScaleWidth());
+    MeasurementFile::Reading reading = MeasurementFile::ReadKnown(rec.Folder + name, windows.Slika[index]->ScaleWidth());
     MeasurementFile::WindowKnown(index) = reading.known;
     std::optional<MeasurementNotation::ReadResult>& read = reading.result;
     if (!read) return;

@@ -4,8 +4,6 @@
 #include "platform/FileNames.h"
 #include "platform/MsgBox.h"
 #include "platform/Numbers.h"
-#include "shell/MForm.h"
-#include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
@@ -16,6 +14,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,13 +32,14 @@ int PixelsX(double twips) { return Numbers::RoundToInt32(twips / TwipsPerPixelX)
 int PixelsY(double twips) { return Numbers::RoundToInt32(twips / TwipsPerPixelY); }
 
 bool ActiveWindowHoldsImage() {
-    const WindowRec* rec = InRange(CurWindow, 4) ? RecordOf(CurWindow) : nullptr;
+    const WindowRec* rec = InRange(CurWindow, kImageWindows) ? RecordOf(CurWindow) : nullptr;
     return rec && rec->Content == 1;
 }
 
 }  // namespace
 
-ctlNotes::ctlNotes(QWidget* parent) : QWidget(parent) {
+ctlNotes::ctlNotes(std::function<void()> focusBack, QWidget* parent)
+    : QWidget(parent), focusBack_(std::move(focusBack)) {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setProperty("Tag", QStringLiteral("NoLang"));
@@ -259,7 +259,7 @@ bool ctlNotes::eventFilter(QObject* watched, QEvent* event) {
 // A click on the panel beside the box gives the keys back to the images.
 void ctlNotes::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    if (TheMForm) FocusActiveImageWindow(*TheMForm);
+    if (focusBack_) focusBack_();
 }
 
 void ctlNotes::resizeEvent(QResizeEvent* event) {

@@ -22,13 +22,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <set>
 
 class ctlNotes : public QWidget {
     Q_OBJECT
 public:
-    explicit ctlNotes(QWidget* parent = nullptr);
+    // focusBack gives the keys back to the image windows after a click on
+    // the panel beside the box.
+    explicit ctlNotes(std::function<void()> focusBack, QWidget* parent = nullptr);
     ~ctlNotes() override;
 
     void Init();
@@ -86,4 +89,5 @@ private:
     bool asking_ = false;                 // a question of the panel is open
     std::map<QString, Note> held_;        // notes that could not be written, by file
     std::set<QString> keepTrying_;        // files whose held note the user chose to keep
+    std::function<void()> focusBack_;
 };

@@ -1,5 +1,6 @@
 #include "annotate/PrintPanel.h"
 
+#include "annotate/ImageWindows.h"
 #include "annotate/PrintJob.h"
 #include "annotate/PrintLayout.h"
 #include "platform/FreedMemory.h"
@@ -11,8 +12,6 @@
 #include "platform/PlainToolTip.h"
 #include "platform/ScreenPointer.h"
 #include "platform/Twips.h"
-#include "shell/MForm.h"
-#include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
 #include "texts/ControlsText.h"
 #include "texts/TextCollection.h"
@@ -145,15 +144,9 @@ protected:
     }
 };
 
-// The keyboard focus goes back to the active image window, so the main
-// window's keys keep working after a click on the panel.
-void FocusBack() {
-    if (TheMForm) FocusActiveImageWindow(*TheMForm);
-}
-
 }  // namespace
 
-ctlPrint::ctlPrint(QWidget* parent) : QWidget(parent) {
+ctlPrint::ctlPrint(const ImageWindows& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
     PrintPanel.PrintLayout = 2;
     CreateFrames();
     CreateButtons();
@@ -326,16 +319,18 @@ void ctlPrint::PTxt_MouseUp(int index, int, int, double, double) {
 
 void ctlPrint::SelectFrame(int index) { PTxt_MouseUp(index, 1, 0, 0, 0); }
 
+void ctlPrint::FocusBack() { FocusActiveImageWindow(windows_); }
+
 void ctlPrint::GetImage() {
     const int w = CurWindow;
     const WindowRec* rec = RecordOf(w);
-    if (!rec || rec->Content != 1 || !TheMForm || !InRange(w, 4)) return;
+    if (!rec || rec->Content != 1 || !InRange(w, kImageWindows)) return;
     const int f = PrintPanel.CurPrintFrame;
     if (!InRange(f, kPrintFrames)) return;
 
     // The window as drawn becomes its persistent picture and the frame's
     // bitmap. The frame counts as filled only once that bitmap is saved.
-    PictureBox& window = *TheMForm->Slika[w];
+    PictureBox& window = *windows_.Slika[w];
     window.SetPictureFromImage();
     const QImage picture = window.Image().copy();
     if (!SaveBitmap(picture, PrintTempFilePath(TempFolder, f))) return;
@@ -453,9 +448,3 @@ TextWalkResult ctlPrint::GetObjectText1(int16_t x) {
     controls.append(check);
     return CollectControlTexts(controls, x);
 }
-
-// The print panel's snapshots live in this run's private temporary folder;
-// only their files are deleted here (the folder itself goes at exit).
-void MForm::BrisiImaTmp() { DeletePrintTempFiles(TempFolder); }
-
-void MForm::PrintPanelGetImage() { ctlPrint1->GetImage(); }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+struct ImageWindows;
 class PictureBox;
 class QLabel;
 class ShapeControl;
@@ -22,7 +23,9 @@ class QToolButton;
 class ctlPrint : public QWidget {
     Q_OBJECT
 public:
-    explicit ctlPrint(QWidget* parent = nullptr);
+    // windows: the image windows a snapshot is taken of, and the keys
+    // given back to after a click on the panel.
+    explicit ctlPrint(const ImageWindows& windows, QWidget* parent = nullptr);
 
     // Takes whether a printer is installed from the print system's kept
     // answer (never waiting for it) and lays the frames out anew, selecting
@@ -75,5 +78,10 @@ private:
     void ReadPageSize();
     QColor PanelBackColor() const;
 
+    // The keyboard focus back to the active image window, so the main
+    // window's keys keep working after a click on the panel.
+    void FocusBack();
+
+    const ImageWindows& windows_;
     std::array<ShapeControl*, 9> frameOutline_{};  // each frame's grey outline
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<ShapeList, kShapeWindowCount> WindowLines;
+std::array<ShapeList, kImageWindows> WindowLines;
 
 void ResetShapesState() {
     for (ShapeList& list : WindowLines) list.clear();
@@ -15,7 +15,7 @@ void ResetShapesState() {
 namespace Shapes {
 
 void ClearShape(int window) {
-    if (window >= 0 && window < kShapeWindowCount) WindowLines[window].clear();
+    if (window >= 0 && window < kImageWindows) WindowLines[window].clear();
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // arrow placement). Plain C++ and Qt Core; the painter and the tools use it.
 #pragma once
 
+#include "viewer/ImageWindowCount.h"
+
 #include <QString>
 
 #include <array>
@@ -48,8 +50,7 @@ struct clsLine {
 // list owns its shapes; they are appended without a key.
 using ShapeList = std::vector<clsLine>;
 
-constexpr int kShapeWindowCount = 4;
-extern std::array<ShapeList, kShapeWindowCount> WindowLines;
+extern std::array<ShapeList, kImageWindows> WindowLines;
 
 // Empties every window's list (the state of a fresh start).
 void ResetShapesState();

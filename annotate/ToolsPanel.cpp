@@ -9,7 +9,6 @@
 #include "platform/PlainToolTip.h"
 #include "platform/Twips.h"
 #include "shell/MForm.h"
-#include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
 #include "texts/TextCollection.h"
 #include "viewer/ViewerState.h"

@@ -1,8 +1,8 @@
 #include "annotate/ToolsPanelPreviews.h"
 
+#include "annotate/ImageWindows.h"
 #include "annotate/ToolsSettings.h"
 #include "platform/PictureBox.h"
-#include "shell/MForm.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,48 +35,48 @@ void SetTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-void ApplyMeasureColour(MForm& form, int32_t colour) {
+void ApplyMeasureColour(ImageWindows& windows, int32_t colour) {
     const QColor c = ToQColor(colour);
-    for (int i = 0; i < 4; ++i) {
-        SetTextColour(*form.Label1[i], QPalette::WindowText, c);
-        SetTextColour(*form.txtPP[i], QPalette::Text, c);
-        form.Line1[i]->BorderColor = c;
-        form.Shape2[i]->BorderColor = c;
-        form.Slika[i]->update();
+    for (int i = 0; i < kImageWindows; ++i) {
+        SetTextColour(*windows.Label1[i], QPalette::WindowText, c);
+        SetTextColour(*windows.txtPP[i], QPalette::Text, c);
+        windows.Line1[i]->BorderColor = c;
+        windows.Shape2[i]->BorderColor = c;
+        windows.Slika[i]->update();
     }
 }
 
-void ApplyDrawingSettings(MForm& form) {
+void ApplyDrawingSettings(ImageWindows& windows) {
     const QFont font = ToQFont(CurFont);
     const QFontMetrics metrics(font);
     // A width of 0 (no width button) still draws, one pixel wide.
     const int lineWidth = std::max<int>(1, CurLineWidth);
-    for (int i = 0; i < 4; ++i) {
-        QLabel* label = form.Label1[i];
+    for (int i = 0; i < kImageWindows; ++i) {
+        QLabel* label = windows.Label1[i];
         label->setFont(font);
         // An opaque label shows the image window's background behind its text.
         label->setAutoFillBackground(CurFontTransparent != 0);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, form.Slika[i]->BackColor());
+        palette.setColor(QPalette::Window, windows.Slika[i]->BackColor());
         label->setPalette(palette);
         if (!label->text().isEmpty()) label->adjustSize();
 
         // The text box stands on the window's background, as a stored label does.
-        QLineEdit* box = form.txtPP[i];
+        QLineEdit* box = windows.txtPP[i];
         box->setFrame(false);
         QPalette boxPalette = box->palette();
-        boxPalette.setColor(QPalette::Base, form.Slika[i]->BackColor());
+        boxPalette.setColor(QPalette::Base, windows.Slika[i]->BackColor());
         box->setPalette(boxPalette);
         box->setFont(font);
         const int width = box->text().isEmpty() ? box->width()
                                                 : metrics.horizontalAdvance(box->text() + QStringLiteral("W"));
         box->resize(width, metrics.height());
 
-        form.Line1[i]->BorderWidth = lineWidth;
-        form.Shape2[i]->BorderWidth = lineWidth;
-        form.Slika[i]->update();
+        windows.Line1[i]->BorderWidth = lineWidth;
+        windows.Shape2[i]->BorderWidth = lineWidth;
+        windows.Slika[i]->update();
     }
-    ApplyMeasureColour(form, MColor);
+    ApplyMeasureColour(windows, MColor);
 }
 
 }  // namespace ToolsPanelPreviews

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-class MForm;
+struct ImageWindows;
 
 namespace ToolsPanelPreviews {
 
@@ -20,11 +20,11 @@ QFont ToQFont(const DrawingFont& font);
 
 // The measurement colour: text colour of the labels and text boxes, border
 // colour of the lines and circles.
-void ApplyMeasureColour(MForm& form, int32_t colour);
+void ApplyMeasureColour(ImageWindows& windows, int32_t colour);
 
 // ctlTools1_ParamChanged: CurFont on the labels and text boxes (a box that
 // holds text is resized to it), CurFontTransparent as the labels'
 // background, CurLineWidth as the lines' and circles' border width.
-void ApplyDrawingSettings(MForm& form);
+void ApplyDrawingSettings(ImageWindows& windows);
 
 }  // namespace ToolsPanelPreviews

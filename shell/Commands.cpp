@@ -25,8 +25,6 @@ namespace modTools {
 
 namespace {
 
-constexpr int kImageWindows = 4;
-
 // The pictures of Toolbar2's state buttons (image list 2, 1-based); the
 // layout button's are set by the layout switch.
 constexpr int kFixedWindowButton = 2;

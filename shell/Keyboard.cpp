@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kShiftFlag = 1;  // the classic Shift flag of a key handler
 
 // A control the user types text into, where keys must stay with the text.

@@ -57,7 +57,7 @@ TwipRect PlaceImageWindows(int windowCount, const Factors& px, MainLayout& out) 
         out.ImageWindows[0] = {out.X0, 10 * px.x, size.Width, size.Height};
         return out.ImageWindows[0];
     }
-    out.PlacedWindowCount = 4;
+    out.PlacedWindowCount = kImageWindows;
     const double s = out.SlikaSize;
     const TwipRect cell{0, 0, s * px.x, s * px.y};
     TwipRect& w0 = out.ImageWindows[0];

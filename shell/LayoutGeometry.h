@@ -11,6 +11,8 @@
 // the panel's children are relative to the panel.
 #pragma once
 
+#include "viewer/ImageWindowCount.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -70,7 +72,7 @@ struct MainLayoutInputs {
     float TwipsPerPixelX = 15;
     int32_t TwipsPerPixelY = 15;
     MainWindowState State = MainWindowState::Normal;
-    int WindowCount = 4;  // 4 for the 2 x 2 grid, 1 for one enlarged window
+    int WindowCount = kImageWindows;  // 4 for the 2 x 2 grid, 1 for one enlarged window
     bool LeftSideWorkspace = false;
     PanelChildrenDesign Children;
     TabStripState TabStrip;
@@ -108,8 +110,8 @@ struct MainLayout {
     // The image windows placed by this layout: all four with the grid, only
     // window 0 with one window (the others keep their place, hidden).
     int PlacedWindowCount = 0;
-    std::array<TwipRect, 4> ImageWindows{};  // Slika(i)
-    std::array<TwipRect, 4> Frames{};        // Shape3(i): one pixel outside Slika(i)
+    std::array<TwipRect, kImageWindows> ImageWindows{};  // Slika(i)
+    std::array<TwipRect, kImageWindows> Frames{};        // Shape3(i): one pixel outside Slika(i)
 
     // The panel's children, in panel coordinates.
     TwipRect Toolbar2;

@@ -11,7 +11,6 @@
 #include "platform/PictureBox.h"
 #include "shell/LayoutGeometry.h"
 #include "shell/MForm.h"
-#include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
 #include "viewer/ViewerState.h"
 
@@ -19,7 +18,6 @@ namespace modTools {
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kLayoutButton = 1;
 constexpr int kFourWindowsPicture = 1;
 constexpr int kOneWindowPicture = 2;

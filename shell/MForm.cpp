@@ -1,6 +1,7 @@
 #include "shell/MForm.h"
 
 #include "annotate/ArrowControl.h"
+#include "annotate/DrawingTools.h"
 #include "annotate/NotesPanel.h"
 #include "annotate/PrintPanel.h"
 #include "annotate/ToolsPanel.h"
@@ -28,8 +29,6 @@
 
 #include <functional>
 #include <utility>
-
-MForm* TheMForm = nullptr;
 
 namespace {
 
@@ -102,7 +101,6 @@ private:
 }  // namespace
 
 MForm::MForm(QWidget* parent) : QMainWindow(parent) {
-    TheMForm = this;
     setWindowTitle(QStringLiteral("Vantorel"));
     CreateControls();
     Toolbars::Build(*this);
@@ -118,7 +116,6 @@ MForm::~MForm() {
     delete KeyPreview1;
     KeyPreview1 = nullptr;
     for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
-    if (TheMForm == this) TheMForm = nullptr;
 }
 
 void MForm::CreateControls() {
@@ -155,7 +152,7 @@ void MForm::CreateControls() {
 }
 
 void MForm::CreateImageWindows() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kImageWindows; ++i) {
         Shape3[i] = new FrameShape(FormArea);
         Shape3[i]->SetBorderColor(QColor(64, 64, 64));
 
@@ -227,9 +224,9 @@ void MForm::CreateWorkspacePanel() {
 
     TabStrip1 = new TabStrip(picButtons);
     for (const char* tab : {"Notes", "Set", "Print"}) TabStrip1->AddTab(QString::fromLatin1(tab));
-    ctlNotes1 = new ctlNotes(picButtons);
+    ctlNotes1 = new ctlNotes([this] { FocusActiveImageWindow(*this); }, picButtons);
     ctlTools1 = new ctlTools(this, picButtons);
-    ctlPrint1 = new ctlPrint(picButtons);
+    ctlPrint1 = new ctlPrint(*this, picButtons);
     // Only the selected tab's panel is shown; the strip starts on tab 1.
     ctlTools1->hide();
     ctlPrint1->hide();
@@ -258,7 +255,7 @@ void MForm::CreateWorkspacePanel() {
 }
 
 void MForm::ConnectEvents() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kImageWindows; ++i) {
         PictureBox* w = Slika[i];
         connect(w, &PictureBox::MouseDown, this,
                 [this, i](int b, int s, double x, double y) { Slika_MouseDown(i, b, s, x, y); });
@@ -271,7 +268,7 @@ void MForm::ConnectEvents() {
         connect(w, &PictureBox::LostFocus, this, [this, i] { Slika_LostFocus(i); });
         connect(CF1[i], &QPushButton::clicked, this, [this, i] { CF1_Click(static_cast<int16_t>(i)); });
     }
-    DrawingTools::ConnectTextBoxes(*this);
+    DrawingTools::ConnectTextBoxes(*this, *this);
     connect(picC, &PictureBox::MouseDown, this, &MForm::picC_MouseDown);
     connect(picC, &PictureBox::MouseMove, this, &MForm::picC_MouseMove);
     connect(picC, &PictureBox::MouseUp, this, &MForm::picC_MouseUp);

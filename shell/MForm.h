@@ -17,7 +17,6 @@
 //   shell/LayoutSwitch.cpp      ToggleLayout: four windows or one enlarged
 //   shell/Keyboard.cpp          the key preview, typed codes, MFormFormKeyUp
 //   annotate/DrawingTools.cpp   the right-drag drawing tools (forwarded from here)
-//   annotate/PrintPanel.cpp     BrisiImaTmp (the print panel's temporary files)
 //   annotate/ToolsPanelPreviews.cpp  the tools panel's settings on the previews (forwarded from here)
 //   annotate/Measurements.cpp   saving and reading measurement files (forwarded from here)
 //   shell/Menus.cpp             the menu bar, DoText, the Language entry
@@ -26,13 +25,14 @@
 //   annotate/MFormNotes.cpp     the active patient's notes
 //   annotate/MFormFavorites.cpp saving and loading favourites, their menu entries
 //   shell/MFormLanguage.cpp     LangLoadFile: a language pack made current
+//   shell/MFormForwarders.cpp   the one-line forwarders to the procedures' homes
+//
+// The image windows and their preview controls are the base ImageWindows
+// (annotate/ImageWindows.h): the drawing tools, measurements and panels
+// take those alone.
 #pragma once
 
-#include "annotate/DrawingTools.h"
-#include "annotate/ToolsPanelPreviews.h"
-#include "annotate/Measurements.h"
-#include "annotate/Shapes.h"
-#include "shell/Commands.h"
+#include "annotate/ImageWindows.h"
 #include "viewer/DrawnPicture.h"
 #include "viewer/MFormStudyList.h"
 #include "viewer/SmoothedCopy.h"
@@ -44,12 +44,10 @@
 #include <cstdint>
 
 class PictureBox;
-class LineControl;
 class ShapeControl;
 class FrameShape;
 class TabStrip;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -60,7 +58,6 @@ class ctlTools;
 class ctlPrint;
 class ctlNotes;
 class MouseWheel;
-class ctlArrow;
 class KeyPreview;
 struct MainLayout;
 namespace FavoritesFile {
@@ -78,7 +75,7 @@ struct OffscreenBitmap {
     QImage Pixels32;       // Format_RGB32, N x N
 };
 
-class MForm : public QMainWindow {
+class MForm : public QMainWindow, public ImageWindows {
     Q_OBJECT
 public:
     explicit MForm(QWidget* parent = nullptr);
@@ -150,15 +147,13 @@ public:
     void picC_MouseUp(int button, int shift, double x, double y);
     void MovePicC(double x, double y);
     void Picture1_Click();
-    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y) {
-        DrawingTools::CenterLabel(*this, label, index, x0, y0, x, y);
-    }
+    void CenterLabel(QLabel* label, int index, double x0, double y0, double x, double y);
     // The study list shows the active window's studies (emptied for a window
     // without an image), with its current study selected and scrolled to.
     void RefillStudyList();
     bool MoveBusy = false;  // a pointer move over an image window is being handled
     // Per image window: its last right press was not swallowed by MouseBlocked.
-    std::array<bool, 4> RightPressAccepted{};
+    std::array<bool, kImageWindows> RightPressAccepted{};
 
     // ---- cross-reference slice lines ---------------------------------------------
     void DispCurrSlice();
@@ -178,34 +173,28 @@ public:
     void MakeFavMenu();
 
     // ---- drawing tools (annotate/DrawingTools) ----------------------------------
-    void ImageMouseUp(int index, int button, int shift, double x, double y) {
-        DrawingTools::ImageMouseUp(*this, index, button, shift, x, y);
-    }
-    void MoveShape(int index, int which, double x0, double y0, double x, double y) {
-        DrawingTools::MoveShape(*this, index, which, x0, y0, x, y);
-    }
-    void MoveArrow(int index, double x0, double y0, double x, double y) {
-        DrawingTools::MoveArrow(*this, index, x0, y0, x, y);
-    }
-    void txtPP_Change(int index) { DrawingTools::txtPP_Change(*this, index); }
-    void txtPP_LostFocus(int index) { DrawingTools::txtPP_LostFocus(*this, index); }
+    void ImageMouseUp(int index, int button, int shift, double x, double y);
+    void MoveShape(int index, int which, double x0, double y0, double x, double y);
+    void MoveArrow(int index, double x0, double y0, double x, double y);
+    void txtPP_Change(int index);
+    void txtPP_LostFocus(int index);
 
     // ---- shapes and measurement files (annotate/Shapes, annotate/Measurements) ----
-    void ClearShape(int16_t index) { Shapes::ClearShape(index); }
-    void SaveMeasurement() { Measurements::SaveMeasurement(*this); }
+    void ClearShape(int16_t index);
+    void SaveMeasurement();
     // The reading step of LoadSlika: the image's saved shapes.
-    void ReadMeasurementFile(int16_t index) { Measurements::ReadMeasurementFile(*this, index); }
+    void ReadMeasurementFile(int16_t index);
 
     // ---- commands and view options (shell/Commands: modTools) ----------------
-    void ToggleOption(int option, bool applyOnly) { modTools::ToggleOption(*this, option, applyOnly); }
-    void ToggleMouseSpeed() { modTools::ToggleMouseSpeed(*this); }
-    void ToggleFixedWindow() { modTools::ToggleFixedWindow(*this); }
-    void ToggleTextOverlay() { modTools::ToggleTextOverlay(*this); }
-    void ToggleLayout() { modTools::ToggleLayout(*this); }
-    void DoCommand(int code) { modTools::DoCommand(*this, code); }
-    void SavePreset(int slot) { modTools::SavePreset(*this, slot); }
-    void ResetPresets() { modTools::ResetPresets(*this); }
-    void MFormFormKeyUp(int keyCode, int shift) { modTools::MFormFormKeyUp(*this, keyCode, shift); }
+    void ToggleOption(int option, bool applyOnly);
+    void ToggleMouseSpeed();
+    void ToggleFixedWindow();
+    void ToggleTextOverlay();
+    void ToggleLayout();
+    void DoCommand(int code);
+    void SavePreset(int slot);
+    void ResetPresets();
+    void MFormFormKeyUp(int keyCode, int shift);
     // Shows picture (1-based, of Toolbar2's image list) on Toolbar2's
     // button (1-based); the toggles keep their buttons' pictures with it.
     void SetToolbar2Picture(int button, int picture);
@@ -215,11 +204,11 @@ public:
     // Set while ToggleLayout hides, moves and shows the image windows: the
     // focus moves this causes make no window active (Slika_GotFocus).
     bool LayoutSwitching = false;
-    void DoText() { modTools::DoText(*this); }
-    void SetExpertMode() { modTools::SetExpertMode(*this); }
+    void DoText();
+    void SetExpertMode();
 
     // ---- the tools panel's drawing settings (annotate/ToolsPanelPreviews) -------
-    void ctlTools1_ParamChanged() { ToolsPanelPreviews::ApplyDrawingSettings(*this); }
+    void ctlTools1_ParamChanged();
     // ---- menus and toolbars (shell/Menus, shell/Toolbars) ---------------------
     void mnuFav_Click(int index);  // the Favorites menu's handler, also for the favourites' entries
     void LangMakeMenu();           // shows the Language entry when language packs exist (shell/Menus)
@@ -227,30 +216,20 @@ public:
     // Hidden labels holding the texts DoText shows for the options' states.
     std::array<QLabel*, 13> labTxt{};
 
-    void CommitOpenText() { DrawingTools::CommitOpenText(*this); }  // stores an open text box's text
+    void CommitOpenText();  // stores an open text box's text
 
     // ---- texts and languages (shell/MFormTexts.cpp, shell/MFormLanguage.cpp) --
     void LangInitTextEng();                  // the built-in English texts made current and applied
     void LangLoadFile(const QString& path);  // a language pack made current and applied
     void LangChangeText();                   // applies colLangText to the main window and its panels
 
-    // ---- printing (annotate/PrintPanel.cpp) ------------------------------------
+    // ---- printing (annotate/PrintPanel) ------------------------------------------
     void PrintPanelGetImage();  // the active window into the print frame
     void BrisiImaTmp();  // deletes the print panel's temporary bitmaps
 
-    // ---- controls ------------------------------------------------------------------
+    // ---- controls (the image windows' own are in ImageWindows) ----------------
     QWidget* FormArea = nullptr;  // the client area all controls stand on (twips layout)
-    std::array<PictureBox*, 4> Slika{};
-    std::array<LineControl*, 4> Line1{};  // measuring line, freehand rubber band
-    std::array<LineControl*, 4> Line2{};  // cross-reference line: near face of the active slice
-    std::array<LineControl*, 4> Line3{};  // cross-reference line: far face
-    std::array<ShapeControl*, 4> Shape2{};  // circle preview
-    std::array<QLabel*, 4> Label1{};        // live distance label
-    std::array<QLineEdit*, 4> txtPP{};      // text box of the text tool
-    std::array<::ctlArrow*, 4> ctlArrow{};  // arrow preview of the arrow tool
-    // The freehand tool's area pictures: the open figure's segments per window.
-    std::array<DrawingTools::AreaPicture, 4> picCalc{};
-    std::array<FrameShape*, 4> Shape3{};    // frame around each image window
+    std::array<FrameShape*, kImageWindows> Shape3{};  // frame around each image window
     FrameShape* Shape1 = nullptr;           // frame around the active window
     QWidget* picButtons = nullptr;          // workspace panel
     QWidget* picMask = nullptr;             // covers the window above the panel
@@ -268,7 +247,6 @@ public:
     ctlNotes* ctlNotes1 = nullptr;
     PictureBox* PicText = nullptr;   // hidden header-text picture
     PictureBox* Picture1 = nullptr;  // fixed-pitch font holder, shown on demand
-    PictureBox* picFont = nullptr;   // hidden: text measurement in the drawing tools' font
     QPushButton* cmdNovi = nullptr;  // Load Patient
     std::array<QPushButton*, 4> CF1{};  // hidden stepping buttons
     QTimer* Timer1 = nullptr;  // staged redraw, 20 ms
@@ -280,7 +258,7 @@ public:
     OffscreenBitmap Offscreen256;
     OffscreenBitmap Offscreen512;
     // Per image window, its last smoothed copy of a bitmap.
-    std::array<SmoothedCopy, 4> SmoothedCopies;
+    std::array<SmoothedCopy, kImageWindows> SmoothedCopies;
     // What each window's picture was drawn from and each slot loaded with.
     DrawnPictures Drawn;
 
@@ -302,6 +280,3 @@ private:
     void DragBrightnessContrast(int index, double x, double y);
     void PadPointer(int button, double x, double y);
 };
-
-// The one main window of the run (nullptr before it is created).
-extern MForm* TheMForm;

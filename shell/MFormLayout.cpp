@@ -12,7 +12,6 @@
 #include "platform/PictureBox.h"
 #include "platform/TabStrip.h"
 #include "shell/LayoutGeometry.h"
-#include "shell/MFormFocus.h"
 #include "shell/ShellState.h"
 #include "shell/StartupSettings.h"
 #include "viewer/ViewerState.h"
@@ -114,7 +113,7 @@ void PlacePanelAndWindows(MForm& form, const MainLayout& layout) {
 // Each frame one pixel outside its image window, also around the windows
 // the layout did not move.
 void PlaceFrames(MForm& form) {
-    for (int i = 0; i < 4; ++i) form.Shape3[i]->setGeometry(form.Slika[i]->geometry().adjusted(-1, -1, 1, 1));
+    for (int i = 0; i < kImageWindows; ++i) form.Shape3[i]->setGeometry(form.Slika[i]->geometry().adjusted(-1, -1, 1, 1));
 }
 
 // The pad's grey cells become its persistent picture, under the marker.

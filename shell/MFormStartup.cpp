@@ -18,7 +18,6 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "shell/CommandLine.h"
-#include "shell/MFormFocus.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ShellState.h"
 #include "shell/StartupDialogs.h"
@@ -210,7 +209,7 @@ void MForm::Form_Load() {
 
     move(0, 0);
     resize(kStartWidthPx, kStartHeightPx);
-    for (int i = 0; i < 4; ++i) WinRecs[i].Content = 0;
+    for (int i = 0; i < kImageWindows; ++i) WinRecs[i].Content = 0;
     ResetShapesState();
     for (auto* arrow : ctlArrow) arrow->hide();
 

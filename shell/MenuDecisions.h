@@ -5,6 +5,8 @@
 // goes with the chosen language.
 #pragma once
 
+#include "viewer/ImageWindowCount.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -24,7 +26,7 @@ struct ToggleStates {
     bool LeftSideWorkspace = false;
     bool WinBlack = false;
     bool ImagesFixed = false;
-    int WindowCount = 4;
+    int WindowCount = kImageWindows;
     bool MouseSlow = false;
     bool TextOnImages = false;
 };

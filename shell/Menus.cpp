@@ -3,7 +3,6 @@
 #include "annotate/NotesPanel.h"
 #include "annotate/ToolTable.h"
 #include "shell/MForm.h"
-#include "shell/MFormFocus.h"
 #include "shell/MenuCommands.h"
 #include "shell/MenuDecisions.h"
 #include "shell/MenuServices.h"

@@ -25,8 +25,8 @@ constexpr double kClientWidth = 2730;
 constexpr double kClientHeight = 2880;
 constexpr double kFrameWidth = 1095;
 constexpr double kFrameHeight = 1125;
-constexpr double kFrameLeft[4] = {210, 1410, 180, 1410};
-constexpr double kFrameTop[4] = {240, 240, 1530, 1530};
+constexpr double kFrameLeft[kImageWindows] = {210, 1410, 180, 1410};
+constexpr double kFrameTop[kImageWindows] = {240, 240, 1530, 1530};
 // The three labels of a frame, one under the other below its caption.
 constexpr double kLabelLeft = 105;
 constexpr double kLabelTop[3] = {270, 540, 810};
@@ -56,7 +56,7 @@ frmReadout::frmReadout(QWidget* owner) : QWidget(owner, Qt::Dialog) {
 
     const ReadoutFrameText captions = ReadoutCaptions();
     const QString* lineCaptions[3] = {&captions.X, &captions.Y, &captions.Z};
-    for (int i = 0; i < kReadoutFrames; ++i) {
+    for (int i = 0; i < kImageWindows; ++i) {
         auto* frame = new QGroupBox(QString::number(i + 1), this);
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         frame->setGeometry(PixelsX(kFrameLeft[i]), PixelsY(kFrameTop[i]), PixelsX(kFrameWidth),
@@ -99,7 +99,7 @@ void frmReadout::PlaceOver(const MForm& owner) {
 
 void frmReadout::DispParam() {
     const auto frames = ReadoutFrames(WinRecs, WindowCount, UserDecimalSeparator());
-    for (int i = 0; i < kReadoutFrames; ++i) {
+    for (int i = 0; i < kImageWindows; ++i) {
         if (!frames[i]) continue;
         Label2[3 * i]->setText(frames[i]->X);
         Label2[3 * i + 1]->setText(frames[i]->Y);

@@ -5,6 +5,8 @@
 // shown and deleted when the user closes it (ReadoutOpen follows it).
 #pragma once
 
+#include "viewer/ImageWindowCount.h"
+
 #include <QWidget>
 
 #include <array>
@@ -27,7 +29,7 @@ public:
     // Fills the frames of the shown image windows from their current images.
     void DispParam();
 
-    std::array<QGroupBox*, 4> Frame1{};  // one per image window, captions "1" to "4"
+    std::array<QGroupBox*, kImageWindows> Frame1{};  // one per image window, captions "1" to "4"
     std::array<QLabel*, 12> Label2{};    // frame i holds labels 3i, 3i + 1, 3i + 2
 
     ~frmReadout() override;

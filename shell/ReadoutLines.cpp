@@ -40,10 +40,10 @@ ReadoutFrameText ReadoutFrameFor(const WindowRec& rec, const QString& decimalSep
             QStringLiteral("z: ") + ZeroDot00(g->PosZ, decimalSeparator)};
 }
 
-std::array<std::optional<ReadoutFrameText>, kReadoutFrames> ReadoutFrames(
+std::array<std::optional<ReadoutFrameText>, kImageWindows> ReadoutFrames(
     const std::array<WindowRec, kWindowRecCount>& records, int windowCount, const QString& decimalSeparator) {
-    std::array<std::optional<ReadoutFrameText>, kReadoutFrames> frames;
-    const int shown = std::clamp(windowCount, 0, kReadoutFrames);
+    std::array<std::optional<ReadoutFrameText>, kImageWindows> frames;
+    const int shown = std::clamp(windowCount, 0, kImageWindows);
     for (int i = 0; i < shown; ++i) frames[i] = ReadoutFrameFor(records[i], decimalSeparator);
     return frames;
 }

@@ -10,8 +10,6 @@
 #include <array>
 #include <optional>
 
-constexpr int kReadoutFrames = 4;
-
 // The texts of one frame's three labels, top to bottom.
 struct ReadoutFrameText {
     QString X;
@@ -31,7 +29,7 @@ ReadoutFrameText ReadoutFrameFor(const WindowRec& rec, const QString& decimalSep
 
 // The frames a refresh writes: windows 0 to windowCount - 1 get their text;
 // the frames of windows that are not shown (nullopt) keep what they show.
-std::array<std::optional<ReadoutFrameText>, kReadoutFrames> ReadoutFrames(
+std::array<std::optional<ReadoutFrameText>, kImageWindows> ReadoutFrames(
     const std::array<WindowRec, kWindowRecCount>& records, int windowCount, const QString& decimalSeparator);
 
 // The user's decimal separator (the default QLocale's).

@@ -4,7 +4,6 @@
 #include "annotate/ToolTable.h"
 #include "platform/PlainToolTip.h"
 #include "shell/MForm.h"
-#include "shell/MFormFocus.h"
 #include "shell/MenuCommands.h"
 #include "shell/MenuDecisions.h"
 #include "shell/MenuServices.h"

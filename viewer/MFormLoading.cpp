@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
-
 // The default contrast divisor of an image: its largest pixel value (taken
 // as unsigned) divided by 40, rounded down. The product is formed in 32
 // bits so values above 32767 neither overflow nor turn negative.

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 

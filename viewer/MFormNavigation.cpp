@@ -8,7 +8,6 @@
 #include "shell/MForm.h"
 
 #include "platform/PictureBox.h"
-#include "shell/MFormFocus.h"
 #include "shell/MouseWheel.h"
 #include "shell/ShellState.h"
 #include "viewer/CtrlKey.h"
@@ -33,7 +32,6 @@ enum StepCode : int16_t {
     kPreviousPatient = 5,
 };
 
-constexpr int kImageWindows = 4;
 constexpr int16_t kStudyListWheelTarget = 10;
 constexpr int kFirstRunningLoadState = 5;
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kFieldOfViewRow = 15;
 constexpr int kOrientationRow = 17;
 constexpr int kPatientPositionRow = 18;
@@ -46,7 +45,7 @@ void MForm::DispMetar(int16_t index) {
 // The window's stored measurements and annotations, drawn in list order
 // over the image, scaled to the window's current width.
 void MForm::DispShapes(int16_t index) {
-    if (!InRange(index, kShapeWindowCount)) return;
+    if (!InRange(index, kImageWindows)) return;
     for (const clsLine& shape : WindowLines[index]) DispShape(*Slika[index], shape);
 }
 

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kLargeMatrix = 512;
 constexpr int kSmallMatrix = 256;
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kImageWindows = 4;
 constexpr int kPatientPositionText = 18;
 
 void SetSliceLinesVisible(MForm& form, int window, bool visible) {

@@ -139,7 +139,7 @@ void OpenForm::UzmiPac() {
     if (Check2->isChecked()) CurWindow = 0;
 
     setCursor(Qt::WaitCursor);
-    WindowRec* rec = InRange(CurWindow, 4) ? RecordOf(CurWindow) : nullptr;
+    WindowRec* rec = InRange(CurWindow, kImageWindows) ? RecordOf(CurWindow) : nullptr;
     if (!rec || !TakeScannedPatient(*rec, row)) {
         unsetCursor();
         return;

@@ -16,8 +16,8 @@ QString CurrentImageName(const WindowRec& rec) {
 }
 
 void InitViewerState() {
-    WindowCount = 4;
-    for (int window = 0; window < 4; ++window) {
+    WindowCount = kImageWindows;
+    for (int window = 0; window < kImageWindows; ++window) {
         WindowRec& rec = WinRecs[window];
         rec.PercentR = rec.PercentG = rec.PercentB = 100;
     }

@@ -4,7 +4,7 @@
 
 std::array<WindowRec, kWindowRecCount> WinRecs;
 int16_t CurWindow = 0;
-int16_t WindowCount = 4;
+int16_t WindowCount = kImageWindows;
 
 int16_t DragDivX = kFastDragDiv, DragDivY = kFastDragDiv;
 int16_t FastDivX = kFastDragDiv, FastDivY = kFastDragDiv;
@@ -34,7 +34,7 @@ bool RedrawBusy = false;
 void ResetViewerState() {
     for (WindowRec& rec : WinRecs) rec = WindowRec{};
     CurWindow = 0;
-    WindowCount = 4;
+    WindowCount = kImageWindows;
     DragDivX = DragDivY = kFastDragDiv;
     FastDivX = FastDivY = kFastDragDiv;
     SlowDivX = SlowDivY = kSlowDragDiv;

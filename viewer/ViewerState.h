@@ -3,6 +3,7 @@
 // state of a fresh start (tests use it).
 #pragma once
 
+#include "viewer/ImageWindowCount.h"
 #include "viewer/WindowRec.h"
 
 #include <array>

@@ -42,7 +42,7 @@ struct Scene {
         file.close();
         CurWindow = 0;
         WinRecs[0].Content = 1;  // the active window holds an image
-        panel = std::make_unique<ctlNotes>();
+        panel = std::make_unique<ctlNotes>(nullptr);  // alone: no image windows to focus
         panel->resize(300, 400);
         panel->show();
         if (!QTest::qWaitForWindowExposed(panel.get())) Fail("the panel is not shown");
