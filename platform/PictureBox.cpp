@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/PixelCopy.h"
 #include "platform/StrokeSpans.h"
 
@@ -61,6 +62,10 @@ QImage TakeBuffer(QImage& spare, const QSize& size, QImage::Format format) {
 // Texts whose widths are kept per font; a window shows a few dozen header
 // texts and letters and at most some thousands of labels.
 constexpr size_t kMeasuredTexts = 4096;
+
+// A dropped buffer at least this large is worth handing back to the system
+// (a few hundred pixels square); smaller ones the C library reuses anyway.
+constexpr qint64 kReturnedBufferBytes = 1 << 20;
 
 }  // namespace
 
@@ -140,7 +145,7 @@ PictureBox::FontMeasures& PictureBox::Measures() const {
     }
     auto& entry = measures_[measuresNext_];
     measuresNext_ = (measuresNext_ + 1) % measures_.size();
-    entry.emplace(FontMeasures{font_, QFontMetricsF(font_, this), {}});
+    entry.emplace(FontMeasures{font_, QFontMetricsF(font_, this), {}, {}});
     return *entry;
 }
 
@@ -342,8 +347,22 @@ void PictureBox::ResizeImage(const QSize& size) const {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
     painter.end();
-    imageSpare_ = std::move(image_);
-    image_ = std::move(resized);
+    KeepAsSpare(std::exchange(image_, std::move(resized)));
+}
+
+// A buffer larger than the image now is not kept: a window enlarged once
+// would otherwise hold its enlarged buffer for the rest of the run. Going
+// back to the larger size allocates it again; going to it keeps the
+// smaller one for the way back.
+void PictureBox::KeepAsSpare(QImage&& previous) const {
+    const qint64 previousBytes = previous.sizeInBytes();
+    if (previousBytes <= image_.sizeInBytes()) {
+        imageSpare_ = std::move(previous);
+        return;
+    }
+    imageSpare_ = QImage();
+    previous = QImage();
+    if (previousBytes >= kReturnedBufferBytes) FreedMemory::ReturnSoon();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -81,6 +81,9 @@ public:
     void ShowPicture(const QImage& picture);
     void ClearPicture();
     bool HasPicture() const { return hasPicture_; }
+    // The persistent picture (null when there is none); shared, so holding
+    // it costs no copy until either side is drawn on.
+    const QImage& Picture() const { return picture_; }
     void Cls();  // back to the picture (or BackColor); CurrentX = CurrentY = 0
     void Refresh();
 
@@ -154,6 +157,7 @@ protected:
 
 private:
     void ResizeImage(const QSize& size) const;
+    void KeepAsSpare(QImage&& previous) const;
     struct FontMeasures {
         QFont font;
         QFontMetricsF metrics;
@@ -168,9 +172,10 @@ private:
                         const std::function<void(QPainter&, QColor, QPoint)>& stroke);
 
     double unitsPerPixel_ = 1.0;
-    // The image keeps a spare of the size it had before, so switching
-    // between two sizes reuses memory (see TakeBuffer). The picture keeps
-    // none: most pictures are handed over whole (ShowPicture).
+    // The image keeps a spare of the size it had before when that was not
+    // larger, so switching to a larger size and back reuses memory (see
+    // TakeBuffer) and a window never holds more than twice its image. The
+    // picture keeps none: most pictures are handed over whole (ShowPicture).
     mutable QImage image_;
     mutable QImage imageSpare_;
     QImage picture_;
