@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -63,9 +64,11 @@ QImage TakeBuffer(QImage& spare, const QSize& size, QImage::Format format) {
 // texts and letters and at most some thousands of labels.
 constexpr size_t kMeasuredTexts = 4096;
 
-// A dropped buffer at least this large is worth handing back to the system
-// (a few hundred pixels square); smaller ones the C library reuses anyway.
+// A spare at least this large is worth handing back to the system (a few
+// hundred pixels square); smaller ones the C library reuses anyway.
 constexpr qint64 kReturnedBufferBytes = 1 << 20;
+// How long a larger spare outlives the last switch of size.
+constexpr int kSpareKeptMs = 1000;
 
 }  // namespace
 
@@ -75,6 +78,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), strokes_(std::make_un
     setAttribute(Qt::WA_OpaquePaintEvent);
     image_ = QImage(1, 1, QImage::Format_RGB32);
     image_.fill(backColor_);
+    spareRelease_ = new QTimer(this);
+    spareRelease_->setSingleShot(true);
+    spareRelease_->setInterval(kSpareKeptMs);
+    connect(spareRelease_, &QTimer::timeout, this, &PictureBox::ReleaseLargerSpare);
 }
 
 PictureBox::~PictureBox() { EndPainting(); }
@@ -350,19 +357,21 @@ void PictureBox::ResizeImage(const QSize& size) const {
     KeepAsSpare(std::exchange(image_, std::move(resized)));
 }
 
-// A buffer larger than the image now is not kept: a window enlarged once
-// would otherwise hold its enlarged buffer for the rest of the run. Going
-// back to the larger size allocates it again; going to it keeps the
-// smaller one for the way back.
+// A spare larger than the image (an enlarged window's buffer after going
+// back) is kept only while the sizes are switched to and fro: once the
+// window has stayed at its size for a while, it is freed and the memory
+// handed back, so a window enlarged once does not hold its enlarged buffer
+// for the rest of the run.
 void PictureBox::KeepAsSpare(QImage&& previous) const {
-    const qint64 previousBytes = previous.sizeInBytes();
-    if (previousBytes <= image_.sizeInBytes()) {
-        imageSpare_ = std::move(previous);
-        return;
-    }
+    imageSpare_ = std::move(previous);
+    if (imageSpare_.sizeInBytes() > image_.sizeInBytes() && imageSpare_.sizeInBytes() >= kReturnedBufferBytes)
+        spareRelease_->start();
+}
+
+void PictureBox::ReleaseLargerSpare() {
+    if (imageSpare_.sizeInBytes() <= image_.sizeInBytes()) return;
     imageSpare_ = QImage();
-    previous = QImage();
-    if (previousBytes >= kReturnedBufferBytes) FreedMemory::ReturnSoon();
+    FreedMemory::ReturnNow();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 namespace StrokeSpans {
 class Cache;
 struct Key;
@@ -158,6 +159,7 @@ protected:
 private:
     void ResizeImage(const QSize& size) const;
     void KeepAsSpare(QImage&& previous) const;
+    void ReleaseLargerSpare();
     struct FontMeasures {
         QFont font;
         QFontMetricsF metrics;
@@ -172,12 +174,13 @@ private:
                         const std::function<void(QPainter&, QColor, QPoint)>& stroke);
 
     double unitsPerPixel_ = 1.0;
-    // The image keeps a spare of the size it had before when that was not
-    // larger, so switching to a larger size and back reuses memory (see
-    // TakeBuffer) and a window never holds more than twice its image. The
+    // The image keeps a spare of the size it had before, so switching
+    // between two sizes reuses memory (see TakeBuffer); a spare larger than
+    // the image is freed once the size has settled (spareRelease_). The
     // picture keeps none: most pictures are handed over whole (ShowPicture).
     mutable QImage image_;
     mutable QImage imageSpare_;
+    QTimer* spareRelease_ = nullptr;
     QImage picture_;
     bool hasPicture_ = false;
     QColor backColor_ = Qt::black;
