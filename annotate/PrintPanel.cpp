@@ -332,7 +332,9 @@ void ctlPrint::GetImage() {
     // bitmap. The frame counts as filled only once that bitmap is saved.
     PictureBox& window = *windows_.Slika[w];
     window.SetPictureFromImage();
-    const QImage picture = window.Image().copy();
+    // The thumbnail shares the window's new picture: the same pixels, held
+    // once for as long as neither is drawn on.
+    const QImage picture = window.HasPicture() ? window.Picture() : window.Image().copy();
     if (!SaveBitmap(picture, PrintTempFilePath(TempFolder, f))) return;
 
     PrintPanel.PrintFrameFilled[f] = -1;

@@ -1,4 +1,5 @@
 // Vantorel: a viewer for MR images.
+#include "platform/FreedMemory.h"
 #include "platform/TerminationSignals.h"
 #include "shell/CommandLine.h"
 #include "shell/MForm.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    FreedMemory::KeepOneHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     // The start-up sequencer opens a folder named on the command line.

@@ -9,6 +9,12 @@
 
 namespace FreedMemory {
 
+void KeepOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void ReturnNow() {
 #if defined(__GLIBC__)
     malloc_trim(0);

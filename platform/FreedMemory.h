@@ -6,6 +6,14 @@
 
 namespace FreedMemory {
 
+// Makes the threads started from now on allocate from the program's main
+// heap, the one ReturnNow can give back whole. The C library gives each new
+// thread a heap of its own and never returns the free block at its end, so
+// a window that works on helper threads (the quick guide renders its
+// pictures on several) would leave megabytes behind after it closed. Called
+// first thing in main, before Qt starts its own threads.
+void KeepOneHeap();
+
 // Asks the C library to return its free memory now (where it can).
 void ReturnNow();
 

@@ -1,11 +1,13 @@
 #include "platform/PictureBox.h"
 
+#include "platform/FreedMemory.h"
 #include "platform/PixelCopy.h"
 #include "platform/StrokeSpans.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,12 @@ QImage TakeBuffer(QImage& spare, const QSize& size, QImage::Format format) {
 // texts and letters and at most some thousands of labels.
 constexpr size_t kMeasuredTexts = 4096;
 
+// A spare at least this large is worth handing back to the system (a few
+// hundred pixels square); smaller ones the C library reuses anyway.
+constexpr qint64 kReturnedBufferBytes = 1 << 20;
+// How long a larger spare outlives the last switch of size.
+constexpr int kSpareKeptMs = 1000;
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), strokes_(std::make_unique<StrokeSpans::Cache>()) {
@@ -70,6 +78,10 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), strokes_(std::make_un
     setAttribute(Qt::WA_OpaquePaintEvent);
     image_ = QImage(1, 1, QImage::Format_RGB32);
     image_.fill(backColor_);
+    spareRelease_ = new QTimer(this);
+    spareRelease_->setSingleShot(true);
+    spareRelease_->setInterval(kSpareKeptMs);
+    connect(spareRelease_, &QTimer::timeout, this, &PictureBox::ReleaseLargerSpare);
 }
 
 PictureBox::~PictureBox() { EndPainting(); }
@@ -140,7 +152,7 @@ PictureBox::FontMeasures& PictureBox::Measures() const {
     }
     auto& entry = measures_[measuresNext_];
     measuresNext_ = (measuresNext_ + 1) % measures_.size();
-    entry.emplace(FontMeasures{font_, QFontMetricsF(font_, this), {}});
+    entry.emplace(FontMeasures{font_, QFontMetricsF(font_, this), {}, {}});
     return *entry;
 }
 
@@ -342,8 +354,24 @@ void PictureBox::ResizeImage(const QSize& size) const {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
     painter.end();
-    imageSpare_ = std::move(image_);
-    image_ = std::move(resized);
+    KeepAsSpare(std::exchange(image_, std::move(resized)));
+}
+
+// A spare larger than the image (an enlarged window's buffer after going
+// back) is kept only while the sizes are switched to and fro: once the
+// window has stayed at its size for a while, it is freed and the memory
+// handed back, so a window enlarged once does not hold its enlarged buffer
+// for the rest of the run.
+void PictureBox::KeepAsSpare(QImage&& previous) const {
+    imageSpare_ = std::move(previous);
+    if (imageSpare_.sizeInBytes() > image_.sizeInBytes() && imageSpare_.sizeInBytes() >= kReturnedBufferBytes)
+        spareRelease_->start();
+}
+
+void PictureBox::ReleaseLargerSpare() {
+    if (imageSpare_.sizeInBytes() <= image_.sizeInBytes()) return;
+    imageSpare_ = QImage();
+    FreedMemory::ReturnNow();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 namespace StrokeSpans {
 class Cache;
 struct Key;
@@ -81,6 +82,9 @@ public:
     void ShowPicture(const QImage& picture);
     void ClearPicture();
     bool HasPicture() const { return hasPicture_; }
+    // The persistent picture (null when there is none); shared, so holding
+    // it costs no copy until either side is drawn on.
+    const QImage& Picture() const { return picture_; }
     void Cls();  // back to the picture (or BackColor); CurrentX = CurrentY = 0
     void Refresh();
 
@@ -154,6 +158,8 @@ protected:
 
 private:
     void ResizeImage(const QSize& size) const;
+    void KeepAsSpare(QImage&& previous) const;
+    void ReleaseLargerSpare();
     struct FontMeasures {
         QFont font;
         QFontMetricsF metrics;
@@ -169,10 +175,12 @@ private:
 
     double unitsPerPixel_ = 1.0;
     // The image keeps a spare of the size it had before, so switching
-    // between two sizes reuses memory (see TakeBuffer). The picture keeps
-    // none: most pictures are handed over whole (ShowPicture).
+    // between two sizes reuses memory (see TakeBuffer); a spare larger than
+    // the image is freed once the size has settled (spareRelease_). The
+    // picture keeps none: most pictures are handed over whole (ShowPicture).
     mutable QImage image_;
     mutable QImage imageSpare_;
+    QTimer* spareRelease_ = nullptr;
     QImage picture_;
     bool hasPicture_ = false;
     QColor backColor_ = Qt::black;

@@ -148,8 +148,8 @@ bool RenderIntoBitmap(OffscreenBitmap& bitmap, bool large, const RedrawTarget& t
 
 // The whole bitmap resized smoothly to the window; the result itself
 // becomes the window's persistent picture, copied once into its image.
-void CopySmoothed(PictureBox& window, const QImage& bitmap, SmoothedCopy& copies) {
-    window.ShowPicture(copies.Of(bitmap, window.Image().size()));
+void CopySmoothed(PictureBox& window, const OffscreenBitmap& bitmap, SmoothedCopy& copies) {
+    window.ShowPicture(copies.Of(bitmap.Pixels, bitmap.Pixels32, window.Image().size()));
 }
 
 // The record's source rectangle of the bitmap stretched over the window,
@@ -222,7 +222,7 @@ int16_t MForm::Promeni(int16_t index, bool) {
     }
 
     if (!RenderIntoBitmap(bitmap, large, target, rec)) ClearToBlack(window);
-    else if (SoftImages) CopySmoothed(window, bitmap.Pixels32, SmoothedCopies[target.Window]);
+    else if (SoftImages) CopySmoothed(window, bitmap, SmoothedCopies[target.Window]);
     else CopyStretched(window, bitmap.Pixels32, WinRecs[target.Window]);
 
     // A difference image carries none of the overlays of its sources.

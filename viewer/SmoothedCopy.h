@@ -15,10 +15,14 @@
 
 class SmoothedCopy {
 public:
-    // The bitmap resized smoothly to `size` (ignoring its aspect ratio).
-    const QImage& Of(const QImage& bitmap, const QSize& size);
+    // `widened` resized smoothly to `size` (ignoring its aspect ratio).
+    // `rendered` holds the same pixels as the renderer wrote them, in a
+    // smaller format that `widened` is converted from without loss: that is
+    // what is remembered and compared, so a window keeps three quarters of
+    // the memory a copy of `widened` would take.
+    const QImage& Of(const QImage& rendered, const QImage& widened, const QSize& size);
 
 private:
-    QImage source_;  // a copy of the pixels result_ was made from
+    QImage source_;  // a copy of the rendered pixels result_ was made from
     QImage result_;
 };

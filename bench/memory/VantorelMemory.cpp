@@ -8,6 +8,7 @@
 #include "annotate/PrintPanel.h"
 #include "annotate/SharedPrinter.h"
 #include "bench/memory/ProcessMemory.h"
+#include "platform/FreedMemory.h"
 #include "platform/MsgBox.h"
 #include "platform/PictureBox.h"
 #include "shell/CommandLine.h"
@@ -172,6 +173,7 @@ void Session(MForm& window, const QString& workFolder) {
 
 int main(int argc, char* argv[]) {
     if (argc < 5) return 2;
+    FreedMemory::KeepOneHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     const QString workFolder = QString::fromLocal8Bit(argv[4]);

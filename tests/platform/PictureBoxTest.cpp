@@ -70,6 +70,22 @@ TEST(PictureBox, BuffersOfAnEarlierSizeShowNothingOld) {
     EXPECT_EQ(At(box, 30, 30), 0x000000u);
 }
 
+// An enlarged window's buffer is freed once the window has stayed at its
+// smaller size for a moment; enlarging it again then draws into a new one.
+TEST(PictureBox, AWindowEnlargedAgainAfterItsLargerBufferWasFreedShowsNothingOld) {
+    PictureBox box;
+    box.resize(600, 600);
+    box.FilledBox(0, 0, 599, 599, Qt::red);
+    box.resize(100, 100);
+    box.FilledBox(0, 0, 99, 99, Qt::green);
+    QTest::qWait(1500);  // past the second the larger buffer is kept
+    box.resize(600, 600);
+    EXPECT_EQ(At(box, 50, 50), 0x00FF00u);
+    EXPECT_EQ(At(box, 300, 300), 0x000000u);
+    box.resize(100, 100);  // the smaller buffer was kept for the way back
+    EXPECT_EQ(At(box, 50, 50), 0x00FF00u);
+}
+
 TEST(PictureBox, PrintPlacesTextByItsTopLeftCornerAndMovesDown) {
     PictureBox box;
     box.resize(200, 100);
