@@ -1,6 +1,7 @@
 #include "annotate/MeasurementFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 #include "platform/RegularFile.h"
 #include "viewer/ImageWindowCount.h"
 
@@ -36,7 +37,7 @@ QString NotReadWholeReason(MeasurementNotation::ReadEnd end) {
 
 QString ExpectedPath(const QString& imagePath) {
     if (imagePath.size() < kExtensionLength) return {};
-    return imagePath.chopped(kExtensionLength) + QStringLiteral(".lqm");
+    return NameWithoutExtension(imagePath) + QStringLiteral(".lqm");
 }
 
 QString ExistingPath(const QString& imagePath) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "annotate/Shapes.h"
+#include "viewer/ImageWindowCount.h"
 #include "viewer/ViewerState.h"
 #include "viewer/WindowRec.h"
 
@@ -64,7 +65,7 @@ bool operator==(const DrawnInputs& a, const DrawnInputs& b);
 // window.
 class DrawnPictures {
 public:
-    static constexpr int kWindows = 4;
+    static constexpr int kWindows = kImageWindows;
 
     // While one lives, a draw or load that would repeat itself may be left
     // out; everywhere else every draw and load happens as asked.
