@@ -24,6 +24,12 @@ if(VANTOREL_SANITIZE OR VANTOREL_FUZZ)
   set(vantorel_sanitizers -fsanitize=address,undefined)
   add_compile_options(${vantorel_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer -O1 -g)
   add_link_options(${vantorel_sanitizers})
+  # A report names functions, files and lines, inlined frames too; that is
+  # all clang's line tables hold, and they compile and link quicker and a
+  # sixth the size of full debug information.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  endif()
 endif()
 
 if(VANTOREL_FUZZ)
